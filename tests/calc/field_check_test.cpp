@@ -1,0 +1,144 @@
+#include "calc/field_check.h"
+
+#include "calc/network.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using calc::CheckField;
+using calc::FIELD_RULES;
+
+struct CheckCase
+{
+    const char* name;
+    std::string text;
+    std::size_t rule;
+    enum { Pass, Empty, Zero, BadChar } expected;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckFieldTest : public testing::TestWithParam<CheckCase>
+{};
+
+TEST_P(CheckFieldTest, GivesTheStageMessage)
+{
+    const CheckCase& c = GetParam();
+    const calc::FieldRule& rule = FIELD_RULES[c.rule];
+    const auto message = CheckField(c.text, rule);
+    switch (c.expected) {
+    case CheckCase::Pass:
+        EXPECT_FALSE(message.has_value()) << *message;
+        break;
+    case CheckCase::Empty:
+        EXPECT_EQ(message, std::string(rule.emptyMessage));
+        break;
+    case CheckCase::Zero:
+        EXPECT_EQ(message, std::string(rule.zeroMessage));
+        break;
+    case CheckCase::BadChar:
+        EXPECT_EQ(message, std::string(rule.badCharMessage));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CheckFieldTest,
+    testing::Values(
+        CheckCase{"empty_f", "", calc::F_RULE, CheckCase::Empty},
+        CheckCase{"empty_rs", "", calc::RS_RULE, CheckCase::Empty},
+        CheckCase{"zero_f", "0", calc::F_RULE, CheckCase::Zero},
+        CheckCase{"zero_rl", "0", calc::RL_RULE, CheckCase::Zero},
+        CheckCase{"zero_point_zero_passes", "0.0", calc::F_RULE, CheckCase::Pass},
+        CheckCase{"double_zero_passes", "00", calc::F_RULE, CheckCase::Pass},
+        CheckCase{"minus_zero_passes", "-0", calc::F_RULE, CheckCase::Pass},
+        CheckCase{"zero_exp_passes", "0e0", calc::F_RULE, CheckCase::Pass},
+        CheckCase{"comma", "1,5", calc::F_RULE, CheckCase::BadChar},
+        CheckCase{"blank_before", " 10", calc::F_RULE, CheckCase::BadChar},
+        CheckCase{"blank_after", "10 ", calc::F_RULE, CheckCase::BadChar},
+        CheckCase{"plus_sign", "+5", calc::RL_RULE, CheckCase::BadChar},
+        CheckCase{"letter", "x", calc::RS_RULE, CheckCase::BadChar},
+        CheckCase{"zero_with_blank", "0 ", calc::RS_RULE, CheckCase::BadChar},
+        CheckCase{"non_ascii", "5\xC2\xB5", calc::F_RULE, CheckCase::BadChar},
+        CheckCase{"embedded_nul", std::string("5\0" "1", 3), calc::F_RULE, CheckCase::BadChar},
+        CheckCase{"slash_below_zero", "/", calc::F_RULE, CheckCase::BadChar},
+        CheckCase{"colon_above_nine", ":", calc::F_RULE, CheckCase::BadChar},
+        CheckCase{"exponent_form", "1E-5", calc::F_RULE, CheckCase::Pass},
+        CheckCase{"two_points", "1.2.3", calc::F_RULE, CheckCase::Pass},
+        CheckCase{"double_minus", "--5", calc::RL_RULE, CheckCase::Pass},
+        CheckCase{"trailing_minus", "5-", calc::RL_RULE, CheckCase::Pass},
+        CheckCase{"lone_e", "e", calc::RS_RULE, CheckCase::Pass},
+        CheckCase{"lone_point", ".", calc::RS_RULE, CheckCase::Pass}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(FieldRules, HoldTheThreeFieldsInCheckingOrder)
+{
+    EXPECT_EQ(FIELD_RULES[calc::F_RULE].field, "Text1");
+    EXPECT_EQ(FIELD_RULES[calc::RL_RULE].field, "Text2");
+    EXPECT_EQ(FIELD_RULES[calc::RS_RULE].field, "Text3");
+    EXPECT_EQ(FIELD_RULES[calc::F_RULE].emptyMessage,
+              "Hai dimenticato di scrivere la frequenza f ");
+    EXPECT_EQ(FIELD_RULES[calc::RL_RULE].emptyMessage,
+              "Hai dimenticato di scrivere la resistenza di carico RL!!");
+    EXPECT_EQ(FIELD_RULES[calc::RS_RULE].emptyMessage,
+              "Hai dimenticato di scrivere la resistenza interna del generatore Rs!!");
+}
+
+// The first stage that fails, in the first field that fails, is the only message.
+struct OrderCase
+{
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    const char* message;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckOrderTest : public testing::TestWithParam<OrderCase>
+{};
+
+TEST_P(CheckOrderTest, FirstFailureWins)
+{
+    const OrderCase& c = GetParam();
+    const calc::CalcOutcome outcome = calc::Calculate(c.f, c.rl, c.rs);
+    EXPECT_EQ(outcome.message, std::string(c.message));
+    EXPECT_FALSE(outcome.resultsChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CheckOrderTest,
+    testing::Values(
+        OrderCase{"f_empty_rest_anything", "", "x", "", "Hai dimenticato di scrivere la frequenza f "},
+        OrderCase{"f_zero", "0", "", "", "La frequenza non può essere 0!"},
+        OrderCase{"f_comma_before_empty_rl", "1,5", "", "",
+                  "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri "
+                  "razionali con il punto come separatore decimale, anche in forma esponenziale. "
+                  "Ad es: 1.23 , 1E-5 , 5E3"},
+        OrderCase{"rl_and_rs_empty", "10", "", "",
+                  "Hai dimenticato di scrivere la resistenza di carico RL!!"},
+        OrderCase{"rl_zero_before_rs_bad", "10", "0", "x",
+                  "La resistenza di carico RL non può essere 0!"},
+        OrderCase{"rl_bad", "10", "5 0", "200",
+                  "Errore di inserimento dati per la resistenza di carico RL. Puoi scrivere "
+                  "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
+                  "esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
+        OrderCase{"rs_empty", "10", "50", "",
+                  "Hai dimenticato di scrivere la resistenza interna del generatore Rs!!"},
+        OrderCase{"rs_zero", "10", "50", "0", "Rs non può essere 0!"},
+        OrderCase{"rs_letter", "10", "50", "x",
+                  "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con "
+                  "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
+                  "1E-5 , 5E3"},
+        // Characters are checked in all three fields before any number is read.
+        OrderCase{"rs_letter_before_f_number", "-", "50", "x",
+                  "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con "
+                  "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
+                  "1E-5 , 5E3"}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "calc/network.h"
+
+#include "calc/field_check.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using calc::Calculate;
+using calc::CalcOutcome;
+using calc::FIELD_RULES;
+
+struct RunCase
+{
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    const char* lText;
+    const char* cText;
+    std::optional<std::string_view> message;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateResults : public testing::TestWithParam<RunCase>
+{};
+
+TEST_P(CalculateResults, GivesBothTextsAndTheMessage)
+{
+    const RunCase& c = GetParam();
+    const CalcOutcome outcome = Calculate(c.f, c.rl, c.rs);
+    EXPECT_TRUE(outcome.resultsChanged);
+    EXPECT_EQ(outcome.lText, c.lText);
+    EXPECT_EQ(outcome.cText, c.cText);
+    EXPECT_EQ(outcome.message, c.message ? std::optional<std::string>(*c.message) : std::nullopt);
+}
+
+const std::optional<std::string_view> NONE = std::nullopt;
+const std::optional<std::string_view> EQUAL = calc::EQUAL_MESSAGE;
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedRuns, CalculateResults,
+    testing::Values(
+        RunCase{"typical", "10", "50", "200", "159.15E-02", "159.15E+00", NONE},
+        RunCase{"to_1000_ohm", "7.1", "50", "1000", "501.24E-02", "100.25E+00", NONE},
+        RunCase{"down_to_12_5_ohm", "144", "50", "12.5", "276.31E-04", "442.10E-01", NONE},
+        RunCase{"exponent_forms", "1E-5", "5E3", "1.23", "124.81E+04", "202.95E+06", NONE},
+        RunCase{"negative_frequency", "-1", "50", "200", "-159.15E-01", "-159.15E+01", NONE},
+        RunCase{"equal", "1", "50", "50", "0", "0", EQUAL},
+        RunCase{"equal_written_differently", "10", "50", "5E1", "0", "0", EQUAL},
+        RunCase{"equal_with_point_zero", "10", "50", "50.0", "0", "0", EQUAL},
+        RunCase{"equal_negative", "10", "-50", "-50", "0", "0", EQUAL},
+        // The product overflows, but equal resistances need no network whatever their size.
+        RunCase{"equal_huge", "10", "1E300", "1E300", "0", "0", EQUAL},
+        RunCase{"both_negative_different", "10", "-50", "-200", "159.15E-02", "159.15E+00", NONE},
+        RunCase{"trailing_junk_ignored", "10-3", "50.", "2e2e", "159.15E-02", "159.15E+00", NONE},
+        RunCase{"leading_point", ".5", "50", "200", "318.31E-01", "318.31E+01", NONE},
+        // A subnormal resistance is a number like any other.
+        RunCase{"subnormal_rl", "1", "1E-310", "1E10", "159.15E-153", "159.15E+153", NONE}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+TEST(CalculateResults, UseTheDecimalMarkHandedIn)
+{
+    const CalcOutcome outcome = Calculate("10", "50", "200", ",");
+    EXPECT_EQ(outcome.lText, "159,15E-02");
+    EXPECT_EQ(outcome.cText, "159,15E+00");
+    // The input stays bound to the point whatever the mark shown.
+    EXPECT_EQ(Calculate("7.1", "50", "1000", ",").lText, "501,24E-02");
+    EXPECT_EQ(Calculate("1", "50", "50", ",").lText, "0");
+}
+
+// Texts whose characters pass but whose numbers cannot be used: one message, nothing changes.
+struct RefusalCase
+{
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    std::string_view message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateRefusals : public testing::TestWithParam<RefusalCase>
+{};
+
+TEST_P(CalculateRefusals, GiveOneMessageAndNoResults)
+{
+    const RefusalCase& c = GetParam();
+    const CalcOutcome outcome = Calculate(c.f, c.rl, c.rs);
+    EXPECT_EQ(outcome.message, std::string(c.message));
+    EXPECT_FALSE(outcome.resultsChanged);
+    EXPECT_TRUE(outcome.lText.empty());
+    EXPECT_TRUE(outcome.cText.empty());
+}
+
+const auto& F = FIELD_RULES[calc::F_RULE];
+const auto& RL = FIELD_RULES[calc::RL_RULE];
+const auto& RS = FIELD_RULES[calc::RS_RULE];
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CalculateRefusals,
+    testing::Values(
+        RefusalCase{"f_lone_minus", "-", "50", "200", F.badCharMessage},
+        RefusalCase{"f_lone_point", ".", "50", "200", F.badCharMessage},
+        RefusalCase{"f_double_minus", "--5", "50", "200", F.badCharMessage},
+        RefusalCase{"rl_lone_e", "10", "e", "200", RL.badCharMessage},
+        RefusalCase{"rl_minus_point_exp", "10", "-.e1", "200", RL.badCharMessage},
+        RefusalCase{"rs_exponent_only", "10", "50", "e5", RS.badCharMessage},
+        RefusalCase{"f_overflow", "1E400", "50", "200", F.rangeMessage},
+        RefusalCase{"rl_negative_overflow", "10", "-1E999", "200", RL.rangeMessage},
+        RefusalCase{"rs_underflow", "10", "50", "1E-400", RS.rangeMessage},
+        RefusalCase{"rs_long_exponent", "10", "50", "1E99999999999999999999999", RS.rangeMessage},
+        RefusalCase{"f_reads_zero", "0.0", "50", "200", F.zeroMessage},
+        RefusalCase{"f_zero_exponent", "0e5", "50", "200", F.zeroMessage},
+        RefusalCase{"rl_double_zero", "10", "00", "200", RL.zeroMessage},
+        RefusalCase{"rl_point_zero", "10", ".0", "200", RL.zeroMessage},
+        RefusalCase{"rs_minus_zero", "10", "50", "-0", RS.zeroMessage},
+        // Zero digits stay zero however large the exponent.
+        RefusalCase{"rs_zero_huge_exponent", "10", "50", "0e999", RS.zeroMessage},
+        // Fields are looked at in order: f's number problem comes before RL's.
+        RefusalCase{"f_before_rl", "1E400", "-", "0.0", F.rangeMessage},
+        RefusalCase{"opposite_signs", "10", "-50", "200", calc::SIGN_MESSAGE},
+        RefusalCase{"opposite_signs_rs", "10", "50", "-200", calc::SIGN_MESSAGE},
+        RefusalCase{"product_underflows", "10", "1E-200", "2E-200", calc::RESULT_RANGE_MESSAGE},
+        RefusalCase{"l_overflows", "1E-308", "50", "200", calc::RESULT_RANGE_MESSAGE},
+        RefusalCase{"subnormal_f_l_overflows", "1E-310", "50", "200",
+                    calc::RESULT_RANGE_MESSAGE},
+        RefusalCase{"product_overflows", "10", "1E200", "2E200", calc::RESULT_RANGE_MESSAGE},
+        RefusalCase{"c_underflows", "1E300", "1E10", "1E20", calc::RESULT_RANGE_MESSAGE}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST(CalculateRefusals, FailedCheckReadsNoNumber)
+{
+    // A failed check wins over every number problem in the other fields.
+    const CalcOutcome outcome = Calculate("1E400", "-50", "x");
+    EXPECT_EQ(outcome.message, std::string(RS.badCharMessage));
+    EXPECT_FALSE(outcome.resultsChanged);
+}
+
+TEST(CalculateResults, SameInputsSameOutcome)
+{
+    const CalcOutcome first = Calculate("144", "50", "12.5");
+    const CalcOutcome second = Calculate("144", "50", "12.5");
+    EXPECT_EQ(first.lText, second.lText);
+    EXPECT_EQ(first.cText, second.cText);
+    EXPECT_EQ(first.message, second.message);
+}
+
+} // namespace
