@@ -1,0 +1,34 @@
+#pragma once
+
+#include "control_table.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+// The window's fixed look: its colours and typefaces, the same on every desktop.
+namespace appearance {
+
+inline constexpr QColor TEAL{0, 128, 128};
+inline constexpr QColor WHITE{255, 255, 255};
+
+// The family every caption asks for.
+inline constexpr const char* SANS_FAMILY = "MS Sans Serif";
+
+// Where SANS_FAMILY is missing, the first of these that is installed stands in for it: faces
+// with the same widths, so captions fit the boxes they were measured for.
+inline constexpr std::array<const char*, 3> SANS_SUBSTITUTES{"Liberation Sans", "Arimo", "Arial"};
+
+// Registers SANS_SUBSTITUTES with Qt's font matching, unless SANS_FAMILY itself is installed.
+void installFontSubstitutes();
+
+// Whether a real "Symbol" face, with its symbol mapping, is installed.
+bool hasSymbolFace();
+
+// The font a control of that face asks for.
+QFont fontFor(controls::Face face);
+
+// A light palette with a teal window and black text, independent of the desktop's theme.
+QPalette windowPalette();
+
+} // namespace appearance

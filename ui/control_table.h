@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QRect>
+#include <Qt>
+
+#include <array>
+
+// What each control of the window is, where it stands and how it looks.
+namespace controls {
+
+enum class Kind { Button, TextField, Label, Picture };
+
+// Typefaces, all "MS Sans Serif" but the one that draws the ohm sign.
+enum class Face {
+    Bold8,   // 8.25 point bold
+    Bold10,  // 9.75 point bold
+    Symbol8, // "Symbol" 8.25 point bold, its W drawn as the capital omega
+    Plain8,  // 8.25 point regular, the window's default face
+    None,    // pictures show no text
+};
+
+enum class Fill { Native, Teal, White, None };
+
+enum class Border { Native, None, Fixed };
+
+// One control: its name, kind and place in pixels, and its look. focusOrder is -1 for controls
+// that never take the focus.
+struct ControlSpec
+{
+    const char* name;
+    Kind kind;
+    QRect geometry;
+    const char* caption; // UTF-8
+    Face face;
+    Fill fill;
+    Border border;
+    Qt::Alignment alignment;
+    int focusOrder;
+};
+
+// Every control, in the order the window creates them.
+extern const std::array<ControlSpec, 22> CONTROLS;
+
+// What a screen reader says of a control beyond its caption; nullptr where it says nothing more.
+struct AccessibleSpec
+{
+    const char* name;        // control
+    const char* label;       // accessible name, in place of the caption; nullptr keeps the caption
+    const char* description; // accessible description
+};
+
+// The controls whose caption alone does not tell a listener what they are.
+extern const std::array<AccessibleSpec, 9> ACCESSIBLE_TEXTS;
+
+} // namespace controls

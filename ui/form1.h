@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class MessagePresenter;
+class PictureBox;
+
+// The program's one window: three input fields, two result fields, two circuit pictures and the
+// three commands "Calcola", "Azzera" and "Esci".
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The window's title, also the title of every message box.
+    static inline const QString TITLE = QStringLiteral("Vendrel");
+
+    // Where the window's client area first stands on the screen, and its fixed size.
+    static constexpr QRect PLACE{100, 116, 617, 388};
+
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Replaces the presenter that shows messages (tests record them instead of opening boxes).
+    void setMessagePresenter(std::unique_ptr<MessagePresenter> presenter);
+
+    // The controls, named as the window's layout names them.
+    QPushButton* Command1 = nullptr; // "Calcola"
+    QPushButton* Command2 = nullptr; // "Azzera"
+    QPushButton* Command3 = nullptr; // "Esci"
+    QLineEdit* Text1 = nullptr;      // f in MHz
+    QLineEdit* Text2 = nullptr;      // RL in ohm
+    QLineEdit* Text3 = nullptr;      // Rs in ohm
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;        // result L in µH
+    QLabel* Label4 = nullptr;        // result C in pF
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    PictureBox* Image1 = nullptr;    // low-pass network C, L, C
+    PictureBox* Image2 = nullptr;    // high-pass network L1, C1, L1
+
+private:
+    void buildControls();
+    void setFocusOrder();
+
+    // Click of "Calcola": checks the fields, shows the results, then the message if any.
+    void calculate();
+    // Click of "Azzera": empties the three fields and the two results.
+    void clearFields();
+
+    std::unique_ptr<MessagePresenter> m_presenter;
+};

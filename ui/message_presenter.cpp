@@ -1,0 +1,20 @@
+#include "message_presenter.h"
+
+#include "form1.h"
+
+#include <QMessageBox>
+
+void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setWindowTitle(Form1::TITLE);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
