@@ -6,6 +6,7 @@
 #include "control_table.h"
 #include "message_presenter.h"
 #include "picture_box.h"
+#include "result_label.h"
 
 #include "calc/network.h"
 
@@ -47,18 +48,18 @@ QWidget* createTextField(const ControlSpec& spec, QWidget* parent)
 
 QWidget* createLabel(const ControlSpec& spec, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    // A label with a fixed border shows a result.
+    const bool result = spec.border == controls::Border::Fixed;
+    auto* label = result ? new ResultLabel(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(captionOf(spec));
     label->setWordWrap(false);
     label->setAlignment(spec.alignment);
     label->setMargin(0);
     label->setIndent(0);
-    if (spec.border == controls::Border::Fixed) {
+    if (result) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(PictureBox::BORDER);
-        // A result can be selected and copied with the mouse, yet never takes the focus.
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     label->setFocusPolicy(Qt::NoFocus);
     return label;

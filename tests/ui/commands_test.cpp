@@ -1,0 +1,364 @@
+#include "form1.h"
+#include "message_presenter.h"
+#include "test_support.h"
+#include "translations.h"
+
+#include "calc/field_check.h"
+#include "calc/network.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Records each message with what the result fields showed while it was on screen.
+class RecordingPresenter : public MessagePresenter
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString lShown;
+        QString cShown;
+    };
+
+    explicit RecordingPresenter(std::vector<Shown>& log)
+        : m_log(log)
+    {}
+
+    void showMessage(QWidget* parent, const QString& text) override
+    {
+        const auto* form = qobject_cast<Form1*>(parent);
+        m_log.push_back({text, form ? form->Label3->text() : QString(),
+                         form ? form->Label4->text() : QString()});
+    }
+
+private:
+    std::vector<Shown>& m_log;
+};
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+} // namespace
+
+class CommandsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_shown.clear();
+        m_form = std::make_unique<Form1>();
+        m_form->setMessagePresenter(std::make_unique<RecordingPresenter>(m_shown));
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), m_form->Command1);
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        QLocale::setDefault(QLocale::system());
+        const QStringList unexpected = m_watchdog.takeClosed();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("a box was left open: " + unexpected.join(u'|')));
+    }
+
+    // Each row: results shown before, the three texts, then the results and message after.
+    void calculate_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("rl");
+        QTest::addColumn<QString>("rs");
+        QTest::addColumn<QString>("lAfter");
+        QTest::addColumn<QString>("cAfter");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        const QString earlier = QStringLiteral("earlier");
+        QTest::newRow("typical") << none << "10" << "50" << "200" << "159.15E-02" << "159.15E+00"
+                                 << none;
+        QTest::newRow("all empty keeps results")
+            << earlier << "" << "" << "" << earlier << earlier << q(calc::FIELD_RULES[0].emptyMessage);
+        QTest::newRow("bad rs keeps results")
+            << earlier << "10" << "50" << "x" << earlier << earlier
+            << q(calc::FIELD_RULES[2].badCharMessage);
+        QTest::newRow("blank is not trimmed")
+            << earlier << " 10" << "50" << "200" << earlier << earlier
+            << q(calc::FIELD_RULES[0].badCharMessage);
+        QTest::newRow("reads zero keeps results")
+            << earlier << "10" << "0.0" << "200" << earlier << earlier
+            << q(calc::FIELD_RULES[1].zeroMessage);
+        QTest::newRow("equal") << earlier << "1" << "50" << "50" << "0" << "0"
+                               << q(calc::EQUAL_MESSAGE);
+        QTest::newRow("negative frequency") << none << "-1" << "50" << "200" << "-159.15E-01"
+                                            << "-159.15E+01" << none;
+    }
+
+    void calculate()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, f);
+        QFETCH(QString, rl);
+        QFETCH(QString, rs);
+        QFETCH(QString, lAfter);
+        QFETCH(QString, cAfter);
+        QFETCH(QString, message);
+        m_form->Label3->setText(before);
+        m_form->Label4->setText(before);
+        typeInto(m_form->Text1, f);
+        typeInto(m_form->Text2, rl);
+        typeInto(m_form->Text3, rs);
+        m_form->Command1->setFocus();
+
+        QTest::keyClick(m_form->Command1, Qt::Key_Space);
+
+        QCOMPARE(m_form->Label3->text(), lAfter);
+        QCOMPARE(m_form->Label4->text(), cAfter);
+        if (message.isNull()) {
+            QCOMPARE(m_shown.size(), std::size_t(0));
+        } else {
+            QCOMPARE(m_shown.size(), std::size_t(1));
+            QCOMPARE(m_shown[0].text, message);
+            // The results are already written when the message appears.
+            QCOMPARE(m_shown[0].lShown, lAfter);
+            QCOMPARE(m_shown[0].cShown, cAfter);
+        }
+        // "Calcola" never touches the fields nor moves the focus.
+        QCOMPARE(m_form->Text1->text(), f);
+        QCOMPARE(m_form->Text2->text(), rl);
+        QCOMPARE(m_form->Text3->text(), rs);
+        QCOMPARE(QApplication::focusWidget(), m_form->Command1);
+    }
+
+    void calculateTwiceSameResults()
+    {
+        fill("144", "50", "12.5");
+        m_form->Command1->click();
+        m_form->Command1->click();
+        QCOMPARE(m_form->Label3->text(), QStringLiteral("276.31E-04"));
+        QCOMPARE(m_form->Label4->text(), QStringLiteral("442.10E-01"));
+        QVERIFY(m_shown.empty());
+    }
+
+    void buttonKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    }
+
+    void buttonKeys()
+    {
+        QFETCH(int, key);
+        fill("10", "50", "200");
+        QTest::keyClick(m_form->Command1, Qt::Key(key));
+        QCOMPARE(m_form->Label3->text(), QStringLiteral("159.15E-02"));
+        m_form->Command2->setFocus();
+        QTest::keyClick(m_form->Command2, Qt::Key(key));
+        QCOMPARE(m_form->Text1->text(), QString());
+        QCOMPARE(m_form->Label3->text(), QString());
+    }
+
+    void enterInAFieldComputesNothing()
+    {
+        fill("10", "50", "200");
+        for (QLineEdit* field : {m_form->Text1, m_form->Text2, m_form->Text3}) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Enter);
+        }
+        QCOMPARE(m_form->Label3->text(), QString());
+        QCOMPARE(m_form->Label4->text(), QString());
+        QVERIFY(m_shown.empty());
+    }
+
+    void clear()
+    {
+        fill("10", "50", "200");
+        m_form->Command1->click();
+        m_form->Text2->setFocus();
+        m_form->Command2->click();
+        for (QLineEdit* field : {m_form->Text1, m_form->Text2, m_form->Text3})
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(m_form->Label3->text(), QString());
+        QCOMPARE(m_form->Label4->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), m_form->Text2);
+        QVERIFY(m_shown.empty());
+        // Once more on an empty window: nothing to see changes.
+        m_form->Command2->click();
+        QCOMPARE(m_form->Label3->text(), QString());
+        QVERIFY(m_shown.empty());
+    }
+
+    void exitClosesAtOnce()
+    {
+        fill("10", "50", "200");
+        QTest::keyClick(m_form->Command3, Qt::Key_Space);
+        QVERIFY(!m_form->isVisible());
+        QVERIFY(m_shown.empty());
+    }
+
+    void closingTheWindowAsksNothing()
+    {
+        fill("10", "50", "200");
+        QVERIFY(m_form->close());
+        QVERIFY(!m_form->isVisible());
+        QVERIFY(m_shown.empty());
+    }
+
+    void regionalDecimalMark_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("lText");
+        QTest::newRow("it_IT") << QLocale(QLocale::Italian, QLocale::Italy)
+                               << QStringLiteral("159,15E-02");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << QStringLiteral("159.15E-02");
+        QTest::newRow("C") << QLocale::c() << QStringLiteral("159.15E-02");
+    }
+
+    void regionalDecimalMark()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, lText);
+        QLocale::setDefault(locale);
+        fill("10", "50", "200");
+        m_form->Command1->click();
+        QCOMPARE(m_form->Label3->text(), lText);
+        // Input is read with the point whatever the region.
+        fill("7.1", "50", "1000");
+        m_form->Command1->click();
+        QCOMPARE(m_form->Label3->text().remove(u',').remove(u'.'), QStringLiteral("50124E-02"));
+    }
+
+    void resultsSelectableNeverFocused()
+    {
+        fill("10", "50", "200");
+        m_form->Command1->click();
+        for (QLabel* result : {m_form->Label3, m_form->Label4}) {
+            QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+            QTest::mouseClick(result, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), m_form->Command1);
+            QTest::mouseDClick(result, Qt::LeftButton, {}, result->rect().center());
+            QVERIFY(result->hasSelectedText());
+            QCOMPARE(QApplication::focusWidget(), m_form->Command1);
+        }
+        // The context menu copies the result, in Italian.
+        const QPoint inLabel = m_form->Label3->mapTo(m_form.get(), QPoint(5, 5));
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, inLabel);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* copy = menu->findChild<QAction*>(QStringLiteral("copy"));
+        QVERIFY(copy);
+        QCOMPARE(copy->text().remove(u'&'), QStringLiteral("Copia"));
+        m_form->Label3->setSelection(0, 0);
+        copy->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("159.15E-02"));
+        QCOMPARE(QApplication::focusWidget(), m_form->Command1);
+    }
+
+private:
+    void typeInto(QLineEdit* field, const QString& text)
+    {
+        field->clear();
+        QTest::keyClicks(field, text);
+        QCOMPARE(field->text(), text);
+    }
+
+    void fill(const QString& f, const QString& rl, const QString& rs)
+    {
+        m_form->Text1->setText(f);
+        m_form->Text2->setText(rl);
+        m_form->Text3->setText(rs);
+    }
+
+    ModalWatchdog m_watchdog;
+    std::vector<RecordingPresenter::Shown> m_shown;
+    std::unique_ptr<Form1> m_form;
+};
+
+// The real message box, driven through the keyboard as a user closes it.
+class MessageBoxTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void closesWithKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+    }
+
+    void closesWithKey()
+    {
+        QFETCH(int, key);
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Text1->setText(QStringLiteral("10"));
+        form.Text2->setText(QStringLiteral("50"));
+        form.Text3->setText(QStringLiteral("50"));
+
+        QString title, text, buttons, lShown;
+        bool plain = false, noIcon = false, modal = false, closed = false;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            plain = box->textFormat() == Qt::PlainText;
+            noIcon = box->icon() == QMessageBox::NoIcon && box->iconPixmap().isNull();
+            modal = box->windowModality() == Qt::ApplicationModal;
+            for (QAbstractButton* b : box->buttons())
+                buttons += b->text() + u'|';
+            lShown = form.Label3->text();
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, Qt::Key(key));
+            QTimer::singleShot(0, &form, [&] { closed = !QApplication::activeModalWidget(); });
+        });
+        // Returns only once the box is closed; the watchdog below ends a box that hangs.
+        ModalWatchdog watchdog;
+        form.Command1->click();
+        QVERIFY(watchdog.takeClosed().isEmpty());
+        QCOMPARE(title, QStringLiteral("Vendrel"));
+        QCOMPARE(text, q(calc::EQUAL_MESSAGE));
+        QCOMPARE(buttons, QStringLiteral("OK|"));
+        QVERIFY(plain);
+        QVERIFY(noIcon);
+        QVERIFY(modal);
+        QCOMPARE(lShown, QStringLiteral("0"));
+        QTRY_VERIFY(closed);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    installItalianTranslations(app);
+    int status = 0;
+    {
+        CommandsTest commands;
+        status |= QTest::qExec(&commands, argc, argv);
+    }
+    {
+        MessageBoxTest box;
+        status |= QTest::qExec(&box, argc, argv);
+    }
+    return status;
+}
+
+#include "commands_test.moc"
