@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "app_icon.h"
 #include "appearance.h"
 #include "command_button.h"
@@ -103,6 +104,7 @@ Form1::Form1(QWidget* parent)
     , m_presenter(std::make_unique<MessageBoxPresenter>())
 {
     appearance::installFontSubstitutes();
+    installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(TITLE);
     setWindowIcon(assets::appIcon());

@@ -1,34 +1,11 @@
 #include "picture_box.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
-
-namespace {
-
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-void installAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    (void)installed;
-}
-
-} // namespace
 
 PictureBox::PictureBox(const QString& path, QWidget* parent)
     : QFrame(parent)
     , m_renderer(path)
 {
-    installAccessibleFactory();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BORDER);
     setFocusPolicy(Qt::NoFocus);

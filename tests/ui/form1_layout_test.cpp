@@ -241,6 +241,7 @@ private Q_SLOTS:
             QTest::newRow(n) << QString::fromLatin1(n) << int(r) << QString::fromUtf8(s)
                              << QString::fromUtf8(d);
         };
+        row("Form1", QAccessible::Window, "Vendrel");
         row("Text1", QAccessible::EditableText, "Frequenza f in MHz");
         row("Text2", QAccessible::EditableText, "Resistenza di carico RL in ohm");
         row("Text3", QAccessible::EditableText, "Resistenza interna del generatore Rs in ohm");
@@ -259,8 +260,9 @@ private Q_SLOTS:
         QFETCH(int, role);
         QFETCH(QString, spoken);
         QFETCH(QString, description);
-        QAccessibleInterface* iface =
-            QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(name));
+        QWidget* widget =
+            name == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget*>(name);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(iface);
         QCOMPARE(int(iface->role()), role);
         QCOMPARE(iface->text(QAccessible::Name), spoken);

@@ -1,0 +1,183 @@
+"""Drives the running program from outside: xdotool for the mouse and keys, AT-SPI to read it."""
+
+import argparse
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 15.0
+RS_BAD_CHAR = (
+    "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto "
+    "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"
+)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe() until it gives something true; fails with what after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = probe()
+        except Exception as error:  # the tree changes under our feet while the window updates
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+        time.sleep(0.05)
+    raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def descendants(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        try:
+            stack.extend(child for child in node if child is not None)
+        except Exception:
+            pass
+
+
+class Window:
+    def __init__(self, pid):
+        self.pid = pid
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.frame = wait_for("the window Vendrel", lambda: self._top_level(pyatspi.ROLE_FRAME))
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.pid:
+                return app
+        return None
+
+    def _top_level(self, role):
+        for child in self.app:
+            if child is not None and child.getRole() == role and child.name == "Vendrel":
+                return child
+        return None
+
+    def find(self, root, predicate):
+        return next((n for n in descendants(root) if predicate(n)), None)
+
+    def by_name(self, name, role):
+        return wait_for(
+            f"{name!r}", lambda: self.find(self.frame, lambda n: n.getRole() == role and n.name == name)
+        )
+
+    def result(self, description):
+        return wait_for(
+            f"result field {description!r}",
+            lambda: self.find(self.frame, lambda n: n.getRole() == pyatspi.ROLE_LABEL
+                              and n.description == description),
+        )
+
+    def field_text(self, field):
+        return field.queryText().getText(0, -1)
+
+    def click(self, node):
+        x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+
+    def type_into(self, field, text):
+        self.click(field)
+        xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "5", text)
+        wait_for(f"{text!r} typed", lambda: self.field_text(field) == text)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def client_geometry():
+    window = subprocess.run(
+        ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vendrel$"],
+        check=True, capture_output=True, text=True, timeout=TIMEOUT,
+    ).stdout.split()[0]
+    info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return window, tuple(int(values[k]) for k in
+                         ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def run(pid, mark, short):
+    window_id, geometry = client_geometry()
+    check(geometry == (100, 116, 617, 388), f"client area at {geometry}, not (100, 116, 617, 388)")
+    xdotool("windowfocus", "--sync", window_id)
+    w = Window(pid)
+
+    f = w.by_name("Frequenza f in MHz", pyatspi.ROLE_TEXT)
+    rl = w.by_name("Resistenza di carico RL in ohm", pyatspi.ROLE_TEXT)
+    rs = w.by_name("Resistenza interna del generatore Rs in ohm", pyatspi.ROLE_TEXT)
+    calcola = w.by_name("Calcola", pyatspi.ROLE_PUSH_BUTTON)
+    azzera = w.by_name("Azzera", pyatspi.ROLE_PUSH_BUTTON)
+    esci = w.by_name("Esci", pyatspi.ROLE_PUSH_BUTTON)
+    l_result = w.result("Induttanza L in µH")
+    c_result = w.result("Capacità C in pF")
+    check(l_result.name == "" and c_result.name == "", "result fields not empty at start")
+    for name in ("Rete passa-basso C, L, C", "Rete passa-alto L1, C1, L1"):
+        w.by_name(name, pyatspi.ROLE_IMAGE)
+
+    w.type_into(f, "10")
+    w.type_into(rl, "50")
+    w.type_into(rs, "200")
+    w.click(calcola)
+    expected_l, expected_c = f"159{mark}15E-02", f"159{mark}15E+00"
+    wait_for(f"L = {expected_l}", lambda: w.result("Induttanza L in µH").name == expected_l)
+    wait_for(f"C = {expected_c}", lambda: w.result("Capacità C in pF").name == expected_c)
+    print(f"results read back: {expected_l} {expected_c}")
+
+    if not short:
+        # A refusal: the message box, titled and worded, while the earlier results stay.
+        w.type_into(rs, "x")
+        w.click(calcola)
+        alert = wait_for("the message box", lambda: w._top_level(pyatspi.ROLE_ALERT))
+        texts = [n.name for n in descendants(alert) if n.getRole() == pyatspi.ROLE_LABEL]
+        check(RS_BAD_CHAR in texts, f"message box says {texts!r}")
+        ok = w.find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        check(ok is not None and ok.name == "OK", "message box has no OK button")
+        w.click(ok)
+        wait_for("the message box to close", lambda: w._top_level(pyatspi.ROLE_ALERT) is None)
+        check(w.result("Induttanza L in µH").name == expected_l, "a refusal changed the results")
+        print("refusal shown and closed")
+
+        w.click(azzera)
+        wait_for("empty fields", lambda: all(w.field_text(x) == "" for x in (f, rl, rs)))
+        wait_for("empty results", lambda: w.result("Induttanza L in µH").name == ""
+                 and w.result("Capacità C in pF").name == "")
+        print("Azzera emptied everything")
+
+    w.click(esci)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--decimal-mark", default=".")
+    parser.add_argument("--short", action="store_true", help="only the typical run, then Esci")
+    args = parser.parse_args()
+    try:
+        run(args.pid, args.decimal_mark, args.short)
+    except (Failure, subprocess.SubprocessError) as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,38 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Class name and the role its widgets take.
+constexpr std::array<std::pair<const char*, QAccessible::Role>, 2> ROLES{{
+    {"Form1", QAccessible::Window},
+    {"PictureBox", QAccessible::Graphic},
+}};
+
+QAccessibleInterface* roleFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    for (const auto& [name, role] : ROLES) {
+        if (className == QLatin1String(name))
+            return new QAccessibleWidget(static_cast<QWidget*>(object), role);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(roleFactory);
+        return true;
+    }();
+    (void)installed;
+}
