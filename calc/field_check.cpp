@@ -1,6 +1,6 @@
 #include "calc/field_check.h"
 
-#include <algorithm>
+#include "calc/byte_scan.h"
 
 namespace calc {
 
@@ -11,7 +11,7 @@ std::optional<std::string> CheckField(std::string_view text, const FieldRule& ru
     if (text == "0")
         return std::string(rule.zeroMessage);
     // Bytes of a multi-byte UTF-8 character are all above '9', so a byte scan rejects it whole.
-    if (!std::all_of(text.begin(), text.end(), isAllowedChar))
+    if (skipUntil(text, 0, notAllowed) != text.size())
         return std::string(rule.badCharMessage);
     return std::nullopt;
 }

@@ -46,12 +46,6 @@ inline constexpr std::size_t F_RULE = 0;
 inline constexpr std::size_t RL_RULE = 1;
 inline constexpr std::size_t RS_RULE = 2;
 
-// Whether c may stand in a field: a digit, '.', 'e', 'E' or '-'.
-constexpr bool isAllowedChar(char c)
-{
-    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-';
-}
-
 // The message a field text earns (empty, exactly "0", a character not allowed), or none if it
 // passes. Looks at the characters only, never at the number they spell.
 std::optional<std::string> CheckField(std::string_view text, const FieldRule& rule);

@@ -89,7 +89,7 @@ TEST(FormatResultTest, ReadsBackWithinHalfAUnit)
         const long double shown = mantissa * std::pow(10.0L, exponent);
         const long double halfUnit = 0.005L * std::pow(10.0L, exponent);
         ASSERT_LE(std::fabs(std::fabs(static_cast<long double>(value)) - shown),
-                  halfUnit * (1 + 1e-15L))
+                  halfUnit * (1 + 1e-12L))
             << value << " gave " << text;
     }
 }

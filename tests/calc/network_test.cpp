@@ -151,4 +151,66 @@ TEST(CalculateResults, SameInputsSameOutcome)
     EXPECT_EQ(first.message, second.message);
 }
 
+// Texts far longer than anyone types, as a paste can bring: read once, never copied per character.
+// Each is head, then piece repeated to fill ten megabytes, then tail.
+struct HugeCase
+{
+    const char* name;
+    std::string_view head;
+    std::string_view piece;
+    std::string_view tail;
+    std::string_view message; // empty: the result below
+    const char* lText;
+};
+
+void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr std::size_t TEN_MB = 10 * 1024 * 1024;
+
+std::string hugeText(const HugeCase& c)
+{
+    std::string text(c.head);
+    text.reserve(TEN_MB + c.head.size() + c.tail.size());
+    while (text.size() + c.piece.size() <= TEN_MB + c.head.size())
+        text += c.piece;
+    text += c.tail;
+    return text;
+}
+
+class CalculateHuge : public testing::TestWithParam<HugeCase>
+{};
+
+TEST_P(CalculateHuge, DecidesLikeAShortText)
+{
+    const HugeCase& c = GetParam();
+    const CalcOutcome outcome = Calculate(hugeText(c), "50", "200");
+    if (c.message.empty()) {
+        EXPECT_EQ(outcome.message, std::nullopt);
+        EXPECT_EQ(outcome.lText, c.lText);
+    } else {
+        EXPECT_EQ(outcome.message, std::string(c.message));
+        EXPECT_FALSE(outcome.resultsChanged);
+    }
+}
+
+// Ten million and one digits that spell exactly 1: "1", zeros, then an exponent taking them back.
+const std::string TEN_MB_EXPONENT = "e-" + std::to_string(TEN_MB);
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, CalculateHuge,
+    testing::Values(
+        HugeCase{"digits_overflow", "", "1", "", F.rangeMessage, ""},
+        HugeCase{"long_mantissa", "1", "0", TEN_MB_EXPONENT, {}, "159.15E-01"},
+        HugeCase{"long_fraction", "0.", "0", "1", F.rangeMessage, ""},
+        HugeCase{"long_exponent", "1e", "0", "1", {}, "159.15E-02"},
+        HugeCase{"minuses", "", "-", "", F.badCharMessage, ""},
+        HugeCase{"points", "", ".", "", F.badCharMessage, ""},
+        HugeCase{"letters_e", "", "e", "", F.badCharMessage, ""},
+        HugeCase{"two_byte_characters", "", "\xC2\xB5", "", F.badCharMessage, ""},
+        HugeCase{"digits_then_one_blank", "", "1", " ", F.badCharMessage, ""},
+        HugeCase{"embedded_nul", "10", std::string_view("\0", 1), "", F.badCharMessage, ""},
+        // A surrogate half encoded on its own (as a broken paste may bring) is no digit.
+        HugeCase{"lone_surrogate_bytes", "1", "\xED\xA0\x80", "", F.badCharMessage, ""}),
+    [](const testing::TestParamInfo<HugeCase>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -240,6 +240,21 @@ private Q_SLOTS:
         QCOMPARE(m_form->Label3->text().remove(u',').remove(u'.'), QStringLiteral("50124E-02"));
     }
 
+    // A ten-megabyte paste is refused like a short text, and the window answers the next command.
+    void hugePaste()
+    {
+        fill("10", "50", "200");
+        m_form->Command1->click();
+        m_form->Text1->setText(QString(10 * 1024 * 1024, u'9'));
+        QCOMPARE(m_form->Text1->text().size(), qsizetype(10 * 1024 * 1024));
+        m_form->Command1->click();
+        QCOMPARE(m_shown.size(), std::size_t(1));
+        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[0].rangeMessage));
+        QCOMPARE(m_form->Label3->text(), QStringLiteral("159.15E-02"));
+        m_form->Command2->click();
+        QCOMPARE(m_form->Text1->text(), QString());
+    }
+
     void resultsSelectableNeverFocused()
     {
         fill("10", "50", "200");
