@@ -27,9 +27,10 @@ QFont sansFont(double points, bool bold)
 
 void installFontSubstitutes()
 {
+    // Substitutes are only tried when the family itself is missing, so there is no need to list
+    // every installed family (slow) to find out. Substitutes the system already set stand.
     const QString family = QString::fromLatin1(SANS_FAMILY);
-    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)
-        || !QFont::substitutes(family).isEmpty())
+    if (!QFont::substitutes(family).isEmpty())
         return;
     QStringList substitutes;
     for (const char* name : SANS_SUBSTITUTES)
@@ -39,9 +40,12 @@ void installFontSubstitutes()
 
 bool hasSymbolFace()
 {
-    const QString family = QString::fromLatin1(SYMBOL_FAMILY);
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive)
-           && QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+    static const bool found = [] {
+        const QString family = QString::fromLatin1(SYMBOL_FAMILY);
+        return QFontDatabase::hasFamily(family)
+               && QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+    }();
+    return found;
 }
 
 QFont fontFor(controls::Face face)

@@ -22,7 +22,7 @@ inline constexpr std::array<const char*, 3> SANS_SUBSTITUTES{"Liberation Sans", 
 // Registers SANS_SUBSTITUTES with Qt's font matching, unless SANS_FAMILY itself is installed.
 void installFontSubstitutes();
 
-// Whether a real "Symbol" face, with its symbol mapping, is installed.
+// Whether a real "Symbol" face, with its symbol mapping, is installed (looked up once).
 bool hasSymbolFace();
 
 // The font a control of that face asks for.
