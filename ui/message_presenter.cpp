@@ -2,6 +2,8 @@
 
 #include "form1.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
@@ -14,6 +16,8 @@ void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // no icon anywhere in the box
+
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

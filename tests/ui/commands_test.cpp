@@ -337,8 +337,10 @@ private Q_SLOTS:
             plain = box->textFormat() == Qt::PlainText;
             noIcon = box->icon() == QMessageBox::NoIcon && box->iconPixmap().isNull();
             modal = box->windowModality() == Qt::ApplicationModal;
-            for (QAbstractButton* b : box->buttons())
+            for (QAbstractButton* b : box->buttons()) {
                 buttons += b->text() + u'|';
+                noIcon = noIcon && b->icon().isNull();
+            }
             lShown = form.Label3->text();
             QWidget* target = box->focusWidget() ? box->focusWidget() : box;
             QTest::keyClick(target, Qt::Key(key));
