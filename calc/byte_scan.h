@@ -17,8 +17,8 @@ constexpr unsigned char notAllowed(unsigned char c)
 {
     const unsigned char digit = static_cast<unsigned char>(c - '0');
     const unsigned char lower = static_cast<unsigned char>(c | 0x20);
-    return static_cast<unsigned char>(digit > 9) & static_cast<unsigned char>(lower != 'e')
-           & static_cast<unsigned char>(c != '.') & static_cast<unsigned char>(c != '-');
+    return static_cast<unsigned char>(digit > 9) & static_cast<unsigned char>(lower != 'e') &
+           static_cast<unsigned char>(c != '.') & static_cast<unsigned char>(c != '-');
 }
 
 // Stops at any byte but a decimal digit.
@@ -28,11 +28,13 @@ constexpr unsigned char notDigit(unsigned char c)
 }
 
 // Stops at any byte but '0'.
-constexpr unsigned char notZero(unsigned char c) { return static_cast<unsigned char>(c != '0'); }
+constexpr unsigned char notZero(unsigned char c)
+{
+    return static_cast<unsigned char>(c != '0');
+}
 
 // Position of the first byte at or after from for which stop gives 1, or text.size().
-template <typename Stop>
-std::size_t skipUntil(std::string_view text, std::size_t from, Stop stop)
+template <typename Stop> std::size_t skipUntil(std::string_view text, std::size_t from, Stop stop)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t i = from;

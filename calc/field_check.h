@@ -20,8 +20,7 @@ struct FieldRule
 
 // The three input fields in the order they are checked: f, RL, Rs.
 inline constexpr std::array<FieldRule, 3> FIELD_RULES{{
-    {"Text1", "frequenza f in MHz",
-     "Hai dimenticato di scrivere la frequenza f ",
+    {"Text1", "frequenza f in MHz", "Hai dimenticato di scrivere la frequenza f ",
      "La frequenza non può essere 0!",
      "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
      "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",

@@ -9,7 +9,10 @@
 namespace calc {
 namespace {
 
-CalcOutcome refusal(std::string_view message) { return {std::string(message), false, {}, {}}; }
+CalcOutcome refusal(std::string_view message)
+{
+    return {std::string(message), false, {}, {}};
+}
 
 // The message for a field whose characters passed but whose number cannot be used, if any.
 std::optional<std::string_view> numberProblem(const NumberReading& reading, const FieldRule& rule)
@@ -28,7 +31,10 @@ std::optional<std::string_view> numberProblem(const NumberReading& reading, cons
     return std::nullopt;
 }
 
-bool isUsableResult(double x) { return std::isfinite(x) && x != 0.0; }
+bool isUsableResult(double x)
+{
+    return std::isfinite(x) && x != 0.0;
+}
 
 } // namespace
 

@@ -113,8 +113,8 @@ NumberReading ScanNumber(std::string_view text)
     };
     const std::string_view leftWhole = take(significant);
     const std::string_view leftFraction = take(rest);
-    const bool more = skipUntil(leftWhole, 0, notZero) < leftWhole.size()
-                      || skipUntil(leftFraction, 0, notZero) < leftFraction.size();
+    const bool more = skipUntil(leftWhole, 0, notZero) < leftWhole.size() ||
+                      skipUntil(leftFraction, 0, notZero) < leftFraction.size();
     if (more)
         *out++ = '1';
     *out++ = 'e';
@@ -134,6 +134,9 @@ NumberReading ScanNumber(std::string_view text)
     return {NumberRange::Fits, value, length};
 }
 
-double ReadNumber(std::string_view text) { return ScanNumber(text).value; }
+double ReadNumber(std::string_view text)
+{
+    return ScanNumber(text).value;
+}
 
 } // namespace calc

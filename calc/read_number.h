@@ -18,8 +18,8 @@ enum class NumberRange {
 struct NumberReading
 {
     NumberRange range = NumberRange::None;
-    double value = 0.0;       // as ReadNumber gives it
-    std::size_t length = 0;   // characters the number takes from the start of the text
+    double value = 0.0;     // as ReadNumber gives it
+    std::size_t length = 0; // characters the number takes from the start of the text
 };
 
 // Reads the longest leading "-"? digits ("." digits)? (("e"|"E") "-"? digits)? that holds at

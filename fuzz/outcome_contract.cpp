@@ -6,7 +6,10 @@
 namespace fuzzing {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool digitsAt(std::string_view text, std::size_t at, std::size_t count)
 {
@@ -21,7 +24,8 @@ bool digitsAt(std::string_view text, std::size_t at, std::size_t count)
 
 [[noreturn]] void fail(const char* what, const calc::CalcOutcome& outcome)
 {
-    std::fprintf(stderr, "broken promise: %s\n  message: %s\n  resultsChanged: %d\n  L: %s\n  C: %s\n",
+    std::fprintf(stderr,
+                 "broken promise: %s\n  message: %s\n  resultsChanged: %d\n  L: %s\n  C: %s\n",
                  what, outcome.message ? outcome.message->c_str() : "(none)",
                  outcome.resultsChanged, outcome.lText.c_str(), outcome.cText.c_str());
     std::abort();

@@ -42,8 +42,8 @@ bool hasSymbolFace()
 {
     static const bool found = [] {
         const QString family = QString::fromLatin1(SYMBOL_FAMILY);
-        return QFontDatabase::hasFamily(family)
-               && QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+        return QFontDatabase::hasFamily(family) &&
+               QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
     }();
     return found;
 }

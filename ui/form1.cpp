@@ -88,8 +88,8 @@ void applyLook(const ControlSpec& spec, QWidget* widget)
     widget->setFont(appearance::fontFor(spec.face));
     if (spec.fill == controls::Fill::Teal || spec.fill == controls::Fill::White) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, spec.fill == controls::Fill::Teal ? appearance::TEAL
-                                                                             : appearance::WHITE);
+        palette.setColor(QPalette::Window,
+                         spec.fill == controls::Fill::Teal ? appearance::TEAL : appearance::WHITE);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     }
@@ -98,10 +98,10 @@ void applyLook(const ControlSpec& spec, QWidget* widget)
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
-    , m_presenter(std::make_unique<MessageBoxPresenter>())
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_presenter(std::make_unique<MessageBoxPresenter>())
 {
     appearance::installFontSubstitutes();
     installAccessibleRoles();
@@ -176,8 +176,9 @@ void Form1::setFocusOrder()
         if (spec.focusOrder >= 0)
             focusable.push_back(&spec);
     }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->focusOrder < b->focusOrder; });
+    std::sort(focusable.begin(), focusable.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        return a->focusOrder < b->focusOrder;
+    });
     for (std::size_t k = 1; k < focusable.size(); ++k) {
         QWidget::setTabOrder(findChild<QWidget*>(QString::fromLatin1(focusable[k - 1]->name)),
                              findChild<QWidget*>(QString::fromLatin1(focusable[k]->name)));

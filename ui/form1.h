@@ -38,8 +38,8 @@ public:
     QLineEdit* Text3 = nullptr;      // Rs in ohm
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;        // result L in µH
-    QLabel* Label4 = nullptr;        // result C in pF
+    QLabel* Label3 = nullptr; // result L in µH
+    QLabel* Label4 = nullptr; // result C in pF
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
@@ -50,8 +50,8 @@ public:
     QLabel* Label18 = nullptr;
     QLabel* Label19 = nullptr;
     QLabel* Label20 = nullptr;
-    PictureBox* Image1 = nullptr;    // low-pass network C, L, C
-    PictureBox* Image2 = nullptr;    // high-pass network L1, C1, L1
+    PictureBox* Image1 = nullptr; // low-pass network C, L, C
+    PictureBox* Image2 = nullptr; // high-pass network L1, C1, L1
 
 private:
     void buildControls();

@@ -2,16 +2,17 @@
 
 #include <QPainter>
 
-PictureBox::PictureBox(const QString& path, QWidget* parent)
-    : QFrame(parent)
-    , m_renderer(path)
+PictureBox::PictureBox(const QString& path, QWidget* parent) : QFrame(parent), m_renderer(path)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BORDER);
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize PictureBox::pictureSize() const { return m_renderer.defaultSize(); }
+QSize PictureBox::pictureSize() const
+{
+    return m_renderer.defaultSize();
+}
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {

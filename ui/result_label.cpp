@@ -5,8 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-ResultLabel::ResultLabel(QWidget* parent)
-    : QLabel(parent)
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);

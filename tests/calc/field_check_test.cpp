@@ -19,10 +19,14 @@ struct CheckCase
     enum { Pass, Empty, Zero, BadChar } expected;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CheckFieldTest : public testing::TestWithParam<CheckCase>
-{};
+{
+};
 
 TEST_P(CheckFieldTest, GivesTheStageMessage)
 {
@@ -47,31 +51,34 @@ TEST_P(CheckFieldTest, GivesTheStageMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CheckFieldTest,
-    testing::Values(
-        CheckCase{"empty_f", "", calc::F_RULE, CheckCase::Empty},
-        CheckCase{"empty_rs", "", calc::RS_RULE, CheckCase::Empty},
-        CheckCase{"zero_f", "0", calc::F_RULE, CheckCase::Zero},
-        CheckCase{"zero_rl", "0", calc::RL_RULE, CheckCase::Zero},
-        CheckCase{"zero_point_zero_passes", "0.0", calc::F_RULE, CheckCase::Pass},
-        CheckCase{"double_zero_passes", "00", calc::F_RULE, CheckCase::Pass},
-        CheckCase{"minus_zero_passes", "-0", calc::F_RULE, CheckCase::Pass},
-        CheckCase{"zero_exp_passes", "0e0", calc::F_RULE, CheckCase::Pass},
-        CheckCase{"comma", "1,5", calc::F_RULE, CheckCase::BadChar},
-        CheckCase{"blank_before", " 10", calc::F_RULE, CheckCase::BadChar},
-        CheckCase{"blank_after", "10 ", calc::F_RULE, CheckCase::BadChar},
-        CheckCase{"plus_sign", "+5", calc::RL_RULE, CheckCase::BadChar},
-        CheckCase{"letter", "x", calc::RS_RULE, CheckCase::BadChar},
-        CheckCase{"zero_with_blank", "0 ", calc::RS_RULE, CheckCase::BadChar},
-        CheckCase{"non_ascii", "5\xC2\xB5", calc::F_RULE, CheckCase::BadChar},
-        CheckCase{"embedded_nul", std::string("5\0" "1", 3), calc::F_RULE, CheckCase::BadChar},
-        CheckCase{"slash_below_zero", "/", calc::F_RULE, CheckCase::BadChar},
-        CheckCase{"colon_above_nine", ":", calc::F_RULE, CheckCase::BadChar},
-        CheckCase{"exponent_form", "1E-5", calc::F_RULE, CheckCase::Pass},
-        CheckCase{"two_points", "1.2.3", calc::F_RULE, CheckCase::Pass},
-        CheckCase{"double_minus", "--5", calc::RL_RULE, CheckCase::Pass},
-        CheckCase{"trailing_minus", "5-", calc::RL_RULE, CheckCase::Pass},
-        CheckCase{"lone_e", "e", calc::RS_RULE, CheckCase::Pass},
-        CheckCase{"lone_point", ".", calc::RS_RULE, CheckCase::Pass}),
+    testing::Values(CheckCase{"empty_f", "", calc::F_RULE, CheckCase::Empty},
+                    CheckCase{"empty_rs", "", calc::RS_RULE, CheckCase::Empty},
+                    CheckCase{"zero_f", "0", calc::F_RULE, CheckCase::Zero},
+                    CheckCase{"zero_rl", "0", calc::RL_RULE, CheckCase::Zero},
+                    CheckCase{"zero_point_zero_passes", "0.0", calc::F_RULE, CheckCase::Pass},
+                    CheckCase{"double_zero_passes", "00", calc::F_RULE, CheckCase::Pass},
+                    CheckCase{"minus_zero_passes", "-0", calc::F_RULE, CheckCase::Pass},
+                    CheckCase{"zero_exp_passes", "0e0", calc::F_RULE, CheckCase::Pass},
+                    CheckCase{"comma", "1,5", calc::F_RULE, CheckCase::BadChar},
+                    CheckCase{"blank_before", " 10", calc::F_RULE, CheckCase::BadChar},
+                    CheckCase{"blank_after", "10 ", calc::F_RULE, CheckCase::BadChar},
+                    CheckCase{"plus_sign", "+5", calc::RL_RULE, CheckCase::BadChar},
+                    CheckCase{"letter", "x", calc::RS_RULE, CheckCase::BadChar},
+                    CheckCase{"zero_with_blank", "0 ", calc::RS_RULE, CheckCase::BadChar},
+                    CheckCase{"non_ascii", "5\xC2\xB5", calc::F_RULE, CheckCase::BadChar},
+                    CheckCase{"embedded_nul",
+                              std::string("5\0"
+                                          "1",
+                                          3),
+                              calc::F_RULE, CheckCase::BadChar},
+                    CheckCase{"slash_below_zero", "/", calc::F_RULE, CheckCase::BadChar},
+                    CheckCase{"colon_above_nine", ":", calc::F_RULE, CheckCase::BadChar},
+                    CheckCase{"exponent_form", "1E-5", calc::F_RULE, CheckCase::Pass},
+                    CheckCase{"two_points", "1.2.3", calc::F_RULE, CheckCase::Pass},
+                    CheckCase{"double_minus", "--5", calc::RL_RULE, CheckCase::Pass},
+                    CheckCase{"trailing_minus", "5-", calc::RL_RULE, CheckCase::Pass},
+                    CheckCase{"lone_e", "e", calc::RS_RULE, CheckCase::Pass},
+                    CheckCase{"lone_point", ".", calc::RS_RULE, CheckCase::Pass}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(FieldRules, HoldTheThreeFieldsInCheckingOrder)
@@ -97,10 +104,14 @@ struct OrderCase
     const char* message;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CheckOrderTest : public testing::TestWithParam<OrderCase>
-{};
+{
+};
 
 TEST_P(CheckOrderTest, FirstFailureWins)
 {
@@ -113,7 +124,8 @@ TEST_P(CheckOrderTest, FirstFailureWins)
 INSTANTIATE_TEST_SUITE_P(
     Fields, CheckOrderTest,
     testing::Values(
-        OrderCase{"f_empty_rest_anything", "", "x", "", "Hai dimenticato di scrivere la frequenza f "},
+        OrderCase{"f_empty_rest_anything", "", "x", "",
+                  "Hai dimenticato di scrivere la frequenza f "},
         OrderCase{"f_zero", "0", "", "", "La frequenza non può essere 0!"},
         OrderCase{"f_comma_before_empty_rl", "1,5", "", "",
                   "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri "

@@ -22,10 +22,14 @@ struct FormatCase
     const char* text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FormatResultTest : public testing::TestWithParam<FormatCase>
-{};
+{
+};
 
 TEST_P(FormatResultTest, WritesThePattern)
 {
@@ -58,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"negative_zero", -0.0, ".", "000.00E+00"},
         FormatCase{"comma", 1.5915494309, ",", "159,15E-02"},
         FormatCase{"comma_zero", 0.0, ",", "000,00E+00"},
-        FormatCase{"wide_mark", 2.5, "\xD9\xAB", "250\xD9\xAB" "00E-02"}),
+        FormatCase{"wide_mark", 2.5, "\xD9\xAB",
+                   "250\xD9\xAB"
+                   "00E-02"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(FormatResultTest, NoTextForValuesWithout)

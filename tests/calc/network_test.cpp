@@ -9,8 +9,8 @@
 
 namespace {
 
-using calc::Calculate;
 using calc::CalcOutcome;
+using calc::Calculate;
 using calc::FIELD_RULES;
 
 struct RunCase
@@ -24,10 +24,14 @@ struct RunCase
     std::optional<std::string_view> message;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CalculateResults : public testing::TestWithParam<RunCase>
-{};
+{
+};
 
 TEST_P(CalculateResults, GivesBothTextsAndTheMessage)
 {
@@ -83,10 +87,14 @@ struct RefusalCase
     std::string_view message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CalculateRefusals : public testing::TestWithParam<RefusalCase>
-{};
+{
+};
 
 TEST_P(CalculateRefusals, GiveOneMessageAndNoResults)
 {
@@ -128,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"opposite_signs_rs", "10", "50", "-200", calc::SIGN_MESSAGE},
         RefusalCase{"product_underflows", "10", "1E-200", "2E-200", calc::RESULT_RANGE_MESSAGE},
         RefusalCase{"l_overflows", "1E-308", "50", "200", calc::RESULT_RANGE_MESSAGE},
-        RefusalCase{"subnormal_f_l_overflows", "1E-310", "50", "200",
-                    calc::RESULT_RANGE_MESSAGE},
+        RefusalCase{"subnormal_f_l_overflows", "1E-310", "50", "200", calc::RESULT_RANGE_MESSAGE},
         RefusalCase{"product_overflows", "10", "1E200", "2E200", calc::RESULT_RANGE_MESSAGE},
         RefusalCase{"c_underflows", "1E300", "1E10", "1E20", calc::RESULT_RANGE_MESSAGE}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
@@ -163,7 +170,10 @@ struct HugeCase
     const char* lText;
 };
 
-void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HugeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr std::size_t TEN_MB = 10 * 1024 * 1024;
 
@@ -178,7 +188,8 @@ std::string hugeText(const HugeCase& c)
 }
 
 class CalculateHuge : public testing::TestWithParam<HugeCase>
-{};
+{
+};
 
 TEST_P(CalculateHuge, DecidesLikeAShortText)
 {

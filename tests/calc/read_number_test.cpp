@@ -23,10 +23,14 @@ struct ReadCase
     std::size_t length;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase>
-{};
+{
+};
 
 TEST_P(ReadNumberTest, ReadsTheLeadingNumber)
 {

@@ -27,9 +27,7 @@ public:
         QString cShown;
     };
 
-    explicit RecordingPresenter(std::vector<Shown>& log)
-        : m_log(log)
-    {}
+    explicit RecordingPresenter(std::vector<Shown>& log) : m_log(log) {}
 
     void showMessage(QWidget* parent, const QString& text) override
     {
@@ -42,7 +40,10 @@ private:
     std::vector<Shown>& m_log;
 };
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
@@ -83,22 +84,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString none;
         const QString earlier = QStringLiteral("earlier");
-        QTest::newRow("typical") << none << "10" << "50" << "200" << "159.15E-02" << "159.15E+00"
-                                 << none;
+        QTest::newRow("typical") << none << "10"
+                                 << "50"
+                                 << "200"
+                                 << "159.15E-02"
+                                 << "159.15E+00" << none;
         QTest::newRow("all empty keeps results")
-            << earlier << "" << "" << "" << earlier << earlier << q(calc::FIELD_RULES[0].emptyMessage);
+            << earlier << ""
+            << ""
+            << "" << earlier << earlier << q(calc::FIELD_RULES[0].emptyMessage);
         QTest::newRow("bad rs keeps results")
-            << earlier << "10" << "50" << "x" << earlier << earlier
-            << q(calc::FIELD_RULES[2].badCharMessage);
+            << earlier << "10"
+            << "50"
+            << "x" << earlier << earlier << q(calc::FIELD_RULES[2].badCharMessage);
         QTest::newRow("blank is not trimmed")
-            << earlier << " 10" << "50" << "200" << earlier << earlier
-            << q(calc::FIELD_RULES[0].badCharMessage);
+            << earlier << " 10"
+            << "50"
+            << "200" << earlier << earlier << q(calc::FIELD_RULES[0].badCharMessage);
         QTest::newRow("reads zero keeps results")
-            << earlier << "10" << "0.0" << "200" << earlier << earlier
-            << q(calc::FIELD_RULES[1].zeroMessage);
-        QTest::newRow("equal") << earlier << "1" << "50" << "50" << "0" << "0"
-                               << q(calc::EQUAL_MESSAGE);
-        QTest::newRow("negative frequency") << none << "-1" << "50" << "200" << "-159.15E-01"
+            << earlier << "10"
+            << "0.0"
+            << "200" << earlier << earlier << q(calc::FIELD_RULES[1].zeroMessage);
+        QTest::newRow("equal") << earlier << "1"
+                               << "50"
+                               << "50"
+                               << "0"
+                               << "0" << q(calc::EQUAL_MESSAGE);
+        QTest::newRow("negative frequency") << none << "-1"
+                                            << "50"
+                                            << "200"
+                                            << "-159.15E-01"
                                             << "-159.15E+01" << none;
     }
 

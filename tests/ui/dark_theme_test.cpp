@@ -33,8 +33,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         for (QWidget* w : m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w)
-                || qobject_cast<QPushButton*>(w))
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                qobject_cast<QPushButton*>(w))
                 QTest::newRow(qPrintable(w->objectName())) << w->objectName();
         }
     }

@@ -55,10 +55,16 @@ const Expected CONTROLS[] = {
     {"Label5", Kind::Label, {360, 105, 29, 22}, "Rs", 8.25, true, Fill::Teal, false, C},
     {"Label4", Kind::Label, {400, 176, 129, 22}, "", 8.25, false, Fill::White, true, R},
     {"Label3", Kind::Label, {400, 144, 129, 22}, "", 8.25, false, Fill::White, true, R},
-    {"Label2", Kind::Label, {0, 28, 596, 15},
+    {"Label2",
+     Kind::Label,
+     {0, 28, 596, 15},
      "Dati : Rs; RL ; f   trovo L e C che permettono il massimo trasferimento di energia dal "
      "generatore al carico (adattamento)",
-     8.25, false, Fill::Teal, false, L},
+     8.25,
+     false,
+     Fill::Teal,
+     false,
+     L},
     {"Label1", Kind::Label, {0, 0, 345, 22}, "Vendrel", 9.75, true, Fill::Teal, false, L},
     {"Image1", Kind::Picture, {8, 48, 322, 159}, "", 0, false, Fill::Native, true, {}},
     {"Image2", Kind::Picture, {8, 216, 336, 161}, "", 0, false, Fill::Native, true, {}},
@@ -144,8 +150,8 @@ private Q_SLOTS:
         QCOMPARE(kindOf(w), e.kind);
         QCOMPARE(w->geometry(), e.geometry);
         // The ohm sign is "W" in a real Symbol face, the sign itself in any other.
-        const bool symbol = QString::fromUtf8(e.caption) == QStringLiteral("[Ω]")
-                            && appearance::hasSymbolFace();
+        const bool symbol =
+            QString::fromUtf8(e.caption) == QStringLiteral("[Ω]") && appearance::hasSymbolFace();
         QCOMPARE(captionOf(w), symbol ? QStringLiteral("[W]") : QString::fromUtf8(e.caption));
 
         const bool takesFocus = e.kind == Kind::Button || e.kind == Kind::Field;
@@ -199,8 +205,8 @@ private Q_SLOTS:
         if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
             QSKIP("MS Sans Serif is installed here");
         const QString shown = QFontInfo(m_form->Command1->font()).family();
-        QVERIFY2(shown == QStringLiteral("Liberation Sans") || shown == QStringLiteral("Arimo")
-                     || shown == QStringLiteral("Arial"),
+        QVERIFY2(shown == QStringLiteral("Liberation Sans") || shown == QStringLiteral("Arimo") ||
+                     shown == QStringLiteral("Arial"),
                  qPrintable(shown));
     }
 

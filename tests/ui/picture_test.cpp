@@ -57,7 +57,10 @@ const Probe HIGH_PASS[] = {
     {"second last row", 5, 155, Ink::White},
 };
 
-int grey(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
+int grey(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y));
+}
 
 } // namespace
 

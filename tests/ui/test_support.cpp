@@ -7,15 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-ModalWatchdog::ModalWatchdog(QObject* parent)
-    : QObject(parent)
+ModalWatchdog::ModalWatchdog(QObject* parent) : QObject(parent)
 {
     m_timer.setInterval(200);
     connect(&m_timer, &QTimer::timeout, this, &ModalWatchdog::check);
     m_timer.start();
 }
 
-QStringList ModalWatchdog::takeClosed() { return std::exchange(m_closed, {}); }
+QStringList ModalWatchdog::takeClosed()
+{
+    return std::exchange(m_closed, {});
+}
 
 void ModalWatchdog::check()
 {
