@@ -270,6 +270,16 @@ private Q_SLOTS:
         QCOMPARE(m_form->Text1->text(), QString());
     }
 
+    // Half of a surrogate pair, as a broken paste leaves it, is a character that is not allowed.
+    void brokenPaste()
+    {
+        fill("10", "50", QStringLiteral("20") + QChar(0xD83D) + QStringLiteral("0"));
+        m_form->Command1->click();
+        QCOMPARE(m_shown.size(), std::size_t(1));
+        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[2].badCharMessage));
+        QCOMPARE(m_form->Label3->text(), QString());
+    }
+
     void resultsSelectableNeverFocused()
     {
         fill("10", "50", "200");
