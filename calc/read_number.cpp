@@ -76,7 +76,7 @@ NumberReading ScanNumber(std::string_view text)
     // The significant digits, and the decimal exponent of the first of them.
     std::string_view significant;
     long long leadExponent = 0;
-    std::string_view rest; // fraction digits after significant starts in whole
+    std::string_view rest; // the fraction, when the significant digits start in the whole part
     if (const std::size_t lead = skipUntil(digits.whole, 0, notZero); lead < digits.whole.size()) {
         significant = digits.whole.substr(lead);
         leadExponent = static_cast<long long>(significant.size()) - 1;
