@@ -2,10 +2,8 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleFactory>
 
-#include <memory>
+#include <array>
 
 namespace appearance {
 namespace {
@@ -70,13 +68,61 @@ QFont fontFor(controls::Face face)
     return sansFont(SMALL_POINTS, true);
 }
 
+QPalette lightPalette()
+{
+    // Fusion's light colours. Every role of every group is set, so a widget given this palette
+    // keeps it whole: nothing of the desktop theme's palette for that kind of widget shows
+    // through, and its children inherit all of it.
+    struct RoleColours
+    {
+        QPalette::ColorRole role;
+        QRgb normal;   // active and inactive
+        QRgb disabled;
+    };
+    // clang-format off
+    static constexpr std::array<RoleColours, 20> COLOURS{{
+        {QPalette::WindowText,      0xff000000, 0xffbebebe},
+        {QPalette::Button,          0xffefefef, 0xffefefef},
+        {QPalette::Light,           0xffffffff, 0xffffffff},
+        {QPalette::Midlight,        0xffcacaca, 0xffcacaca},
+        {QPalette::Dark,            0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid,             0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text,            0xff000000, 0xffbebebe},
+        {QPalette::BrightText,      0xffffffff, 0xffffffff},
+        {QPalette::ButtonText,      0xff000000, 0xffbebebe},
+        {QPalette::Base,            0xffffffff, 0xffefefef},
+        {QPalette::Window,          0xffefefef, 0xffefefef},
+        {QPalette::Shadow,          0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight,       0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link,            0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited,     0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase,   0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::ToolTipBase,     0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText,     0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    }};
+    // clang-format on
+    QPalette palette;
+    for (const RoleColours& entry : COLOURS) {
+        const QColor normal = QColor::fromRgba(entry.normal);
+        palette.setColor(QPalette::Active, entry.role, normal);
+        palette.setColor(QPalette::Inactive, entry.role, normal);
+        palette.setColor(QPalette::Disabled, entry.role, QColor::fromRgba(entry.disabled));
+    }
+    return palette;
+}
+
 QPalette windowPalette()
 {
-    // Fusion's own palette is light whatever the desktop's colour scheme is.
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette palette = fusion->standardPalette();
+    QPalette palette = lightPalette();
     palette.setColor(QPalette::Window, TEAL);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
+QPalette borderedPalette(QPalette palette)
+{
+    palette.setColor(QPalette::Light, BORDER_LIGHT);
     return palette;
 }
 

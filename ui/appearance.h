@@ -11,6 +11,8 @@ namespace appearance {
 
 inline constexpr QColor TEAL{0, 128, 128};
 inline constexpr QColor WHITE{255, 255, 255};
+// The light edges of a sunken border: grey, so that they show against white and teal alike.
+inline constexpr QColor BORDER_LIGHT{192, 192, 192};
 
 // The family every caption asks for.
 inline constexpr const char* SANS_FAMILY = "MS Sans Serif";
@@ -28,7 +30,13 @@ bool hasSymbolFace();
 // The font a control of that face asks for.
 QFont fontFor(controls::Face face);
 
-// A light palette with a teal window and black text, independent of the desktop's theme.
+// The light palette of every control, menu and message box, whatever the desktop's theme.
+QPalette lightPalette();
+
+// lightPalette() with the teal window background of Form1.
 QPalette windowPalette();
+
+// palette with the light edge of a sunken border made visible against a white inside.
+QPalette borderedPalette(QPalette palette);
 
 } // namespace appearance

@@ -5,6 +5,7 @@
 #include "appearance.h"
 #include "command_button.h"
 #include "control_table.h"
+#include "input_field.h"
 #include "message_presenter.h"
 #include "picture_box.h"
 #include "result_label.h"
@@ -41,7 +42,7 @@ QWidget* createButton(const ControlSpec& spec, QWidget* parent)
 
 QWidget* createTextField(const ControlSpec& spec, QWidget* parent)
 {
-    auto* field = new QLineEdit(parent);
+    auto* field = new InputField(parent);
     field->setAlignment(spec.alignment);
     field->setMaxLength(INT_MAX);
     return field;
@@ -86,13 +87,16 @@ void applyLook(const ControlSpec& spec, QWidget* widget)
     widget->setObjectName(QString::fromLatin1(spec.name));
     widget->setGeometry(spec.geometry);
     widget->setFont(appearance::fontFor(spec.face));
-    if (spec.fill == controls::Fill::Teal || spec.fill == controls::Fill::White) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window,
-                         spec.fill == controls::Fill::Teal ? appearance::TEAL : appearance::WHITE);
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
-    }
+    // Each control holds the whole fixed palette itself: a desktop theme's palette for a kind of
+    // widget (fields, buttons) would otherwise win over the one it inherits from the window.
+    QPalette palette = appearance::windowPalette();
+    if (spec.fill == controls::Fill::White)
+        palette.setColor(QPalette::Window, appearance::WHITE);
+    if (spec.border == controls::Border::Fixed)
+        palette = appearance::borderedPalette(palette);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(spec.fill == controls::Fill::Teal ||
+                                  spec.fill == controls::Fill::White);
 }
 
 } // namespace

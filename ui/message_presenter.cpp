@@ -1,5 +1,6 @@
 #include "message_presenter.h"
 
+#include "appearance.h"
 #include "form1.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@ void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    // A box is a window of its own: it keeps the light look only when given it.
+    box.setPalette(appearance::lightPalette());
     box.setWindowTitle(Form1::TITLE);
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,7 @@
 #include "result_label.h"
 
+#include "appearance.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -10,11 +12,25 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::IBeamCursor); // selectable text
+}
+
+void ResultLabel::mousePressEvent(QMouseEvent* event)
+{
+    // One selection at a time: starting one here ends the other result field's.
+    if (parentWidget()) {
+        for (auto* other : parentWidget()->findChildren<ResultLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (other != this && other->hasSelectedText())
+                other->setSelection(0, 0);
+        }
+    }
+    QLabel::mousePressEvent(event);
 }
 
 QMenu* ResultLabel::createContextMenu()
 {
     auto* menu = new QMenu(this);
+    menu->setPalette(appearance::lightPalette());
     QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
     copy->setObjectName(QStringLiteral("copy"));
     copy->setEnabled(!text().isEmpty());

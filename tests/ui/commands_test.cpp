@@ -307,6 +307,26 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m_form->Command1);
     }
 
+    // Selecting in one result field ends the selection in the other; over either, the pointer is
+    // the text pointer.
+    void oneResultSelectedAtATime()
+    {
+        fill("10", "50", "200");
+        m_form->Command1->click();
+        QLabel* const results[] = {m_form->Label3, m_form->Label4};
+        for (QLabel* result : results)
+            QCOMPARE(result->cursor().shape(), Qt::IBeamCursor);
+        for (int k = 0; k < 2; ++k) {
+            QLabel* selected = results[k];
+            QLabel* other = results[1 - k];
+            QTest::mouseDClick(selected, Qt::LeftButton, {}, selected->rect().center());
+            QVERIFY(selected->hasSelectedText());
+            QTest::mouseDClick(other, Qt::LeftButton, {}, other->rect().center());
+            QVERIFY(other->hasSelectedText());
+            QVERIFY2(!selected->hasSelectedText(), qPrintable(selected->objectName()));
+        }
+    }
+
 private:
     void typeInto(QLineEdit* field, const QString& text)
     {

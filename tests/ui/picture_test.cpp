@@ -2,9 +2,11 @@
 #include "picture_box.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -123,6 +125,31 @@ private Q_SLOTS:
             QVERIFY(image.pixel(1 * r, 40 * r) != image.pixel(2 * r, 40 * r));
         }
         QCOMPARE(m_form->Image2->geometry().bottom() + 1, 377);
+    }
+
+    // The thin fixed border of the pictures and the result fields shows on all four sides, against
+    // the white inside and the teal outside alike.
+    void borderOnEverySide()
+    {
+        const QColor teal(0, 128, 128);
+        QWidget* const boxes[] = {m_form->Image1, m_form->Image2, m_form->Label3, m_form->Label4};
+        for (QWidget* box : boxes) {
+            const QImage image = grabPicture(box);
+            const int w = image.width();
+            const int h = image.height();
+            const std::pair<const char*, QPoint> edges[] = {
+                {"top", {w / 2, 0}},
+                {"left", {0, h / 2}},
+                {"bottom", {w / 2, h - 1}},
+                {"right", {w - 1, h / 2}},
+            };
+            for (const auto& [side, point] : edges) {
+                const QColor shown = image.pixelColor(point);
+                QVERIFY2(shown != QColor(Qt::white) && shown != teal && shown.lightness() < 230,
+                         qPrintable(QStringLiteral("%1: %2 edge is %3")
+                                        .arg(box->objectName(), QLatin1String(side), shown.name())));
+            }
+        }
     }
 
 private:
