@@ -82,11 +82,21 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent)
     return new PictureBox(QString::fromUtf8(spec.caption), parent);
 }
 
+QFont fontOf(const ControlSpec& spec)
+{
+    QFont font = appearance::fontFor(spec.face);
+    // A field takes text of any length. The digits and signs a number is written with need no
+    // shaping, and without it the toolkit lays out and paints a long text about twice as fast.
+    if (spec.kind == controls::Kind::TextField)
+        font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 void applyLook(const ControlSpec& spec, QWidget* widget)
 {
     widget->setObjectName(QString::fromLatin1(spec.name));
     widget->setGeometry(spec.geometry);
-    widget->setFont(appearance::fontFor(spec.face));
+    widget->setFont(fontOf(spec));
     // Each control holds the whole fixed palette itself: a desktop theme's palette for a kind of
     // widget (fields, buttons) would otherwise win over the one it inherits from the window.
     QPalette palette = appearance::windowPalette();
@@ -205,8 +215,10 @@ void Form1::calculate()
 
 void Form1::clearFields()
 {
+    // setText, unlike clear(), also drops the field's undo history: after a long paste that is
+    // hundreds of megabytes, given back here rather than kept for an undo of the clearing.
     for (QLineEdit* field : {Text1, Text2, Text3})
-        field->clear();
+        field->setText(QString());
     for (QLabel* result : {Label3, Label4})
         result->clear();
 }

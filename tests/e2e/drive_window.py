@@ -1,8 +1,10 @@
 """Drives the running program from outside: xdotool for the mouse and keys, AT-SPI to read it."""
 
 import argparse
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -115,7 +117,44 @@ def client_geometry():
                          ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
-def run(pid, mark, short):
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def huge_paste(pid, w, f, azzera):
+    """Ten megabytes pasted into f through the X clipboard: all of it is kept, the idle window
+    burns no CPU with the caret in the field, typing still works and Azzera empties it."""
+    size = 10 * 1024 * 1024
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as digits:
+        digits.write("9" * size)
+        digits.flush()
+        clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", digits.name],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(0.3)
+            w.click(f)
+            xdotool("key", "ctrl+a", "ctrl+v")
+            count = lambda: f.queryText().characterCount
+            wait_for("the whole paste in f", lambda: count() == size, timeout=90)
+        finally:
+            clipboard.kill()
+            clipboard.wait()
+    time.sleep(3)  # the paint that follows the paste
+    before = cpu_seconds(pid)
+    time.sleep(2)
+    busy = (cpu_seconds(pid) - before) / 2
+    check(busy < 0.1, f"the idle window with 10 MB in f uses {busy:.0%} of a core")
+    print(f"10 MB pasted and kept; idle with the caret in it ({busy:.0%} of a core)")
+    xdotool("key", "End", "1")
+    wait_for("a keystroke after the paste", lambda: count() == size + 1, timeout=60)
+    w.click(azzera)
+    wait_for("f emptied", lambda: count() == 0, timeout=60)
+    print("typed after the paste, then Azzera emptied f")
+
+
+def run(pid, mark, short, huge):
     window_id, geometry = client_geometry()
     check(geometry == (100, 116, 617, 388), f"client area at {geometry}, not (100, 116, 617, 388)")
     xdotool("windowfocus", "--sync", window_id)
@@ -162,6 +201,9 @@ def run(pid, mark, short):
                  and w.result("Capacità C in pF").name == "")
         print("Azzera emptied everything")
 
+    if huge:
+        huge_paste(pid, w, f, azzera)
+
     w.click(esci)
 
 
@@ -170,9 +212,10 @@ def main():
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--decimal-mark", default=".")
     parser.add_argument("--short", action="store_true", help="only the typical run, then Esci")
+    parser.add_argument("--huge", action="store_true", help="also paste 10 MB into f")
     args = parser.parse_args()
     try:
-        run(args.pid, args.decimal_mark, args.short)
+        run(args.pid, args.decimal_mark, args.short, args.huge)
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAILED: {error}", file=sys.stderr)
         return 1

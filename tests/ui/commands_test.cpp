@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "input_field.h"
 #include "message_presenter.h"
 #include "test_support.h"
 #include "translations.h"
@@ -268,6 +269,51 @@ private Q_SLOTS:
         QCOMPARE(m_form->Label3->text(), QStringLiteral("159.15E-02"));
         m_form->Command2->click();
         QCOMPARE(m_form->Text1->text(), QString());
+    }
+
+    // A long paste keeps every character, in place of the selection, as one change; a short one
+    // is the toolkit's own, undo included.
+    void longPasteKeepsEverything()
+    {
+        const QString longText(InputField::STEADY_CARET_LENGTH + 1, u'7');
+        QLineEdit* field = m_form->Text1;
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->setText(QStringLiteral("1x2"));
+        field->setSelection(1, 1);
+        QGuiApplication::clipboard()->setText(longText);
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text().size(), longText.size() + 2);
+        QCOMPARE(field->text(), QStringLiteral("1") + longText + QStringLiteral("2"));
+        QCOMPARE(field->cursorPosition(), 1 + longText.size());
+
+        field->setText(QStringLiteral("12"));
+        field->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), QStringLiteral("1342"));
+        QTest::keySequence(field, QKeySequence::Undo);
+        QCOMPARE(field->text(), QStringLiteral("12"));
+    }
+
+    // The caret stops blinking only while the focused field holds a long text.
+    void caretStillOnlyForLongTexts()
+    {
+        const int desktop = QApplication::cursorFlashTime();
+        QVERIFY(desktop > 0);
+        m_form->Text2->setText(QString(InputField::STEADY_CARET_LENGTH, u'5'));
+        QCOMPARE(QApplication::cursorFlashTime(), desktop); // not focused
+        m_form->Text2->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_form->Text2);
+        QCOMPARE(QApplication::cursorFlashTime(), 0);
+        m_form->Text1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_form->Text1);
+        QCOMPARE(QApplication::cursorFlashTime(), desktop);
+        m_form->Text2->setFocus();
+        QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+        m_form->Text2->backspace();
+        QCOMPARE(QApplication::cursorFlashTime(), desktop);
+        m_form->Command1->setFocus();
     }
 
     // Half of a surrogate pair, as a broken paste leaves it, is a character that is not allowed.
