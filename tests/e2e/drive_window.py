@@ -117,6 +117,20 @@ def client_geometry():
                          ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
+def transient_for(window_id):
+    """What each other window titled Vendrel is a transient of (X window ids)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vendrel$"],
+                           capture_output=True, text=True).stdout.split()
+    parents = []
+    for other in found:
+        if other == window_id:
+            continue
+        prop = subprocess.run(["xprop", "-id", other, "WM_TRANSIENT_FOR"], capture_output=True,
+                              text=True).stdout
+        parents.append(int(prop.rsplit("#", 1)[1], 16) if "#" in prop else None)
+    return parents
+
+
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
@@ -190,6 +204,8 @@ def run(pid, mark, short, huge):
         check(RS_BAD_CHAR in texts, f"message box says {texts!r}")
         ok = w.find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(ok is not None and ok.name == "OK", "message box has no OK button")
+        check(transient_for(window_id) == [int(window_id)],
+              "the message box is not a transient of the window")
         w.click(ok)
         wait_for("the message box to close", lambda: w._top_level(pyatspi.ROLE_ALERT) is None)
         check(w.result("Induttanza L in µH").name == expected_l, "a refusal changed the results")
