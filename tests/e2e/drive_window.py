@@ -39,6 +39,10 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
+def click_at(point):
+    xdotool("mousemove", "--sync", str(point[0]), str(point[1]), "click", "1")
+
+
 def descendants(root):
     stack = [root]
     while stack:
@@ -87,9 +91,12 @@ class Window:
     def field_text(self, field):
         return field.queryText().getText(0, -1)
 
-    def click(self, node):
+    def centre(self, node):
         x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+        return x + w // 2, y + h // 2
+
+    def click(self, node):
+        click_at(self.centre(node))
 
     def type_into(self, field, text):
         self.click(field)
@@ -141,6 +148,8 @@ def huge_paste(pid, w, f, azzera):
     """Ten megabytes pasted into f through the X clipboard: all of it is kept, the idle window
     burns no CPU with the caret in the field, typing still works and Azzera empties it."""
     size = 10 * 1024 * 1024
+    # Found now: while it lays out the long text the program answers no questions.
+    azzera_point = w.centre(azzera)
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as digits:
         digits.write("9" * size)
         digits.flush()
@@ -155,15 +164,21 @@ def huge_paste(pid, w, f, azzera):
         finally:
             clipboard.kill()
             clipboard.wait()
-    time.sleep(3)  # the paint that follows the paste
-    before = cpu_seconds(pid)
-    time.sleep(2)
-    busy = (cpu_seconds(pid) - before) / 2
-    check(busy < 0.1, f"the idle window with 10 MB in f uses {busy:.0%} of a core")
+    # The paint that follows the paste takes a while (longer in a sanitizer build); after it the
+    # window must fall idle. A blinking caret would repaint the whole text forever.
+    deadline = time.monotonic() + 40
+    while True:
+        before = cpu_seconds(pid)
+        time.sleep(2)
+        busy = (cpu_seconds(pid) - before) / 2
+        if busy < 0.1:
+            break
+        check(time.monotonic() < deadline,
+              f"the window with 10 MB in f never falls idle ({busy:.0%} of a core)")
     print(f"10 MB pasted and kept; idle with the caret in it ({busy:.0%} of a core)")
     xdotool("key", "End", "1")
     wait_for("a keystroke after the paste", lambda: count() == size + 1, timeout=60)
-    w.click(azzera)
+    click_at(azzera_point)
     wait_for("f emptied", lambda: count() == 0, timeout=60)
     print("typed after the paste, then Azzera emptied f")
 
@@ -179,7 +194,8 @@ def run(pid, mark, short, huge):
     rs = w.by_name("Resistenza interna del generatore Rs in ohm", pyatspi.ROLE_TEXT)
     calcola = w.by_name("Calcola", pyatspi.ROLE_PUSH_BUTTON)
     azzera = w.by_name("Azzera", pyatspi.ROLE_PUSH_BUTTON)
-    esci = w.by_name("Esci", pyatspi.ROLE_PUSH_BUTTON)
+    # Where Esci is, asked now: after a long paste the accessibility objects may go stale.
+    esci = w.centre(w.by_name("Esci", pyatspi.ROLE_PUSH_BUTTON))
     l_result = w.result("Induttanza L in µH")
     c_result = w.result("Capacità C in pF")
     check(l_result.name == "" and c_result.name == "", "result fields not empty at start")
@@ -220,7 +236,7 @@ def run(pid, mark, short, huge):
     if huge:
         huge_paste(pid, w, f, azzera)
 
-    w.click(esci)
+    click_at(esci)
 
 
 def main():
