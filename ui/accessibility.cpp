@@ -10,9 +10,10 @@
 namespace {
 
 // Class name and the role its widgets take.
-constexpr std::array<std::pair<const char*, QAccessible::Role>, 2> ROLES{{
+constexpr std::array<std::pair<const char*, QAccessible::Role>, 3> ROLES{{
     {"Form1", QAccessible::Window},
     {"PictureBox", QAccessible::Graphic},
+    {"ResultAnnouncer", QAccessible::Notification},
 }};
 
 QAccessibleInterface* roleFactory(const QString& className, QObject* object)

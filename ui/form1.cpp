@@ -8,6 +8,7 @@
 #include "input_field.h"
 #include "message_presenter.h"
 #include "picture_box.h"
+#include "result_announcer.h"
 #include "result_label.h"
 
 #include "calc/network.h"
@@ -130,6 +131,7 @@ Form1::Form1(QWidget* parent)
 
     buildControls();
     setFocusOrder();
+    m_announcer = new ResultAnnouncer(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::calculate);
     connect(Command2, &QPushButton::clicked, this, &Form1::clearFields);
@@ -206,8 +208,11 @@ void Form1::calculate()
         calc::Calculate(Text1->text().toStdString(), Text2->text().toStdString(),
                         Text3->text().toStdString(), QLocale().decimalPoint().toStdString());
     if (outcome.resultsChanged) {
-        Label3->setText(QString::fromStdString(outcome.lText));
-        Label4->setText(QString::fromStdString(outcome.cText));
+        const QString lText = QString::fromStdString(outcome.lText);
+        const QString cText = QString::fromStdString(outcome.cText);
+        Label3->setText(lText);
+        Label4->setText(cText);
+        m_announcer->announce(QString::fromUtf8(controls::SPOKEN_RESULTS).arg(lText, cText));
     }
     if (outcome.message)
         m_presenter->showMessage(this, QString::fromStdString(*outcome.message));

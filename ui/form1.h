@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class MessagePresenter;
 class PictureBox;
+class ResultAnnouncer;
 
 // The program's one window: three input fields, two result fields, two circuit pictures and the
 // three commands "Calcola", "Azzera" and "Esci".
@@ -63,4 +64,6 @@ private:
     void clearFields();
 
     std::unique_ptr<MessagePresenter> m_presenter;
+    // Results are labels, which never take the focus: screen readers hear of them through this.
+    ResultAnnouncer* m_announcer = nullptr;
 };

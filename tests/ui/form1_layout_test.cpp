@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 enum class Kind { Button, Field, Label, Picture };
@@ -122,7 +124,14 @@ private Q_SLOTS:
         QVERIFY(iconSizes.contains(QSize(32, 32)));
         // Every control lies inside the client area, and none overlaps another.
         const QRect client(QPoint(0, 0), m_form->size());
-        const auto children = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        // Besides the controls, only the screen readers' results notice, which takes no room.
+        auto children = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto notice = std::find_if(children.begin(), children.end(), [](QWidget* w) {
+            return w->objectName() == QLatin1String("resultAnnouncer");
+        });
+        QVERIFY(notice != children.end());
+        QVERIFY((*notice)->geometry().isEmpty());
+        children.erase(notice);
         QCOMPARE(children.size(), qsizetype(std::size(CONTROLS)));
         for (QWidget* a : children) {
             QVERIFY2(client.contains(a->geometry()), qPrintable(a->objectName()));

@@ -1,0 +1,141 @@
+"""Works the window from the keyboard with Orca running, then reads what Orca said.
+
+Orca writes each phrase it would speak as a "SPEECH OUTPUT: '...'" line of its debug file, with
+the time of day. The file is buffered and complete only once Orca has ended, so the phrases are
+read at the end and sorted by the time of each key press.
+"""
+
+import argparse
+import datetime
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+from drive_window import Failure, check, wait_for, xdotool
+
+RS_BAD_CHAR = "Errore di inserimento dati per Rs."
+NO_NETWORK = "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico"
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\{'established")
+
+
+def now():
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+def keys(*names):
+    xdotool("key", "--delay", "150", *names)
+    time.sleep(0.8)
+
+
+def type_text(text):
+    xdotool("type", "--delay", "100", text)
+    time.sleep(0.5)
+
+
+def spoken(log):
+    """(time, phrase) for each phrase Orca spoke."""
+    phrases = []
+    with open(log, errors="replace") as lines:
+        for line in lines:
+            match = SPEECH.match(line)
+            if match:
+                phrases.append((match.group(1), match.group(2)))
+    return phrases
+
+
+def between(phrases, start, end):
+    return [text for at, text in phrases if start <= at < end]
+
+
+def run(binary, work):
+    log = os.path.join(work, "orca.log")
+    orca = subprocess.Popen(["orca", "-d", "braille", "-d", "braille-monitor", "--debug-file", log,
+                             "--replace"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    app = None
+    try:
+        wait_for("Orca to start", lambda: any("Screen reader on" in t for _, t in spoken(log))
+                 or os.path.getsize(log) > 0 if os.path.exists(log) else False, timeout=30)
+        time.sleep(1)
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        app = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                 "^Vendrel$"], check=True, capture_output=True, text=True,
+                                timeout=20).stdout.split()[0]
+        time.sleep(1.5)  # Orca presents the new window
+        xdotool("windowfocus", "--sync", window)
+        time.sleep(1)
+
+        # The focus starts on Calcola; Tab visits f, RL, Rs, Azzera, Esci.
+        marks = {}
+        keys("Tab"); type_text("10"); keys("Tab"); type_text("50"); keys("Tab"); type_text("200")
+        keys("shift+Tab", "shift+Tab", "shift+Tab")
+        marks["typical"] = now(); keys("space"); time.sleep(1)
+
+        keys("Tab", "Tab", "Tab"); type_text("x"); keys("shift+Tab", "shift+Tab", "shift+Tab")
+        marks["refused"] = now(); keys("space"); time.sleep(1.5)
+        keys("Return")  # closes the message box
+        # With no window manager nobody gives the window the keyboard back: as a user's click would.
+        xdotool("windowfocus", "--sync", window)
+
+        keys("Tab", "Tab", "Tab", "ctrl+a"); type_text("50"); keys("shift+Tab", "shift+Tab", "shift+Tab")
+        marks["equal"] = now(); keys("space"); time.sleep(1.5)
+        keys("Return")
+        xdotool("windowfocus", "--sync", window)
+
+        keys("Tab", "Tab", "Tab", "Tab")
+        marks["cleared"] = now(); keys("space"); time.sleep(1)
+        marks["end"] = now()
+        for _ in range(4):  # more events, so that Orca's log reaches the end
+            keys("shift+Tab")
+    finally:
+        orca.send_signal(signal.SIGINT)
+        try:
+            orca.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+        if app:
+            app.kill()
+            app.wait()
+
+    phrases = spoken(log)
+    typical = between(phrases, marks["typical"], marks["refused"])
+    refused = between(phrases, marks["refused"], marks["equal"])
+    equal = between(phrases, marks["equal"], marks["cleared"])
+    cleared = between(phrases, marks["cleared"], marks["end"])
+    for name, said in (("typical", typical), ("refused", refused), ("equal", equal),
+                       ("cleared", cleared)):
+        print(f"{name}: {said}")
+
+    results = "L 159.15E-02 µH, C 159.15E+00 pF"
+    check(any(results in p for p in typical), f"the results were not spoken: {typical}")
+    check(any(RS_BAD_CHAR in p for p in refused), f"the refusal was not spoken: {refused}")
+    check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
+    zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]
+    message = [k for k, p in enumerate(equal) if NO_NETWORK in p]
+    check(zero and message and zero[0] < message[0],
+          f"not the results and then the message: {equal}")
+    check("space " in cleared, f"Orca's log stops before Azzera: {cleared}")
+    check(not any("µH" in p for p in cleared), f"Azzera spoke results: {cleared}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    try:
+        run(args.binary, args.work)
+    except (Failure, subprocess.SubprocessError) as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
