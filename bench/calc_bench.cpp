@@ -1,5 +1,6 @@
 // Speed of the calculator: one press of "Calcola" in its common cases, against a bare baseline of
 // the same arithmetic and one printf, and on pasted texts of one and ten megabytes.
+#include "calc/format_result.h"
 #include "calc/network.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +90,16 @@ void BM_FormatResultTiny(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FormatResultTiny);
+
+void BM_FormatResultTie(benchmark::State& state)
+{
+    double value = 100.125; // exactly halfway between two hundredths: rounds away from zero
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(calc::FormatResult(value));
+    }
+}
+BENCHMARK(BM_FormatResultTie);
 
 } // namespace
 

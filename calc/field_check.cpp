@@ -1,8 +1,20 @@
 #include "calc/field_check.h"
 
-#include "calc/byte_scan.h"
+#include <algorithm>
 
 namespace calc {
+namespace {
+
+// The digits, the point, "e", "E" and "-". Each byte of a multi-byte UTF-8 character lies above
+// '9' and is none of them, so a character outside ASCII is refused whole.
+bool isAllowed(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return static_cast<unsigned char>(byte - '0') <= 9 || c == '.' || c == 'e' || c == 'E' ||
+           c == '-';
+}
+
+} // namespace
 
 std::optional<std::string> CheckField(std::string_view text, const FieldRule& rule)
 {
@@ -10,8 +22,7 @@ std::optional<std::string> CheckField(std::string_view text, const FieldRule& ru
         return std::string(rule.emptyMessage);
     if (text == "0")
         return std::string(rule.zeroMessage);
-    // Bytes of a multi-byte UTF-8 character are all above '9', so a byte scan rejects it whole.
-    if (skipUntil(text, 0, notAllowed) != text.size())
+    if (!std::all_of(text.begin(), text.end(), isAllowed))
         return std::string(rule.badCharMessage);
     return std::nullopt;
 }

@@ -1,4 +1,4 @@
-#include "calc/network.h"
+#include "calc/format_result.h"
 
 #include <array>
 #include <charconv>
@@ -10,10 +10,6 @@ namespace {
 
 // Enough significant digits to write any double's binary value exactly.
 constexpr int EXACT_PRECISION = 770;
-
-// Digits after the first in the quick attempt: far more than a double holds, so that its rounding
-// can only reach the shown digits through a run of zeros, which sends us to the exact digits.
-constexpr int QUICK_PRECISION = 24;
 
 // Mantissa digits shown: three whole and two decimal.
 constexpr int SHOWN_DIGITS = 5;
@@ -45,19 +41,12 @@ std::string FormatResult(double value, std::string_view decimalMark)
     if (value < 0.0)
         out += '-';
 
-    // d.ddd...e±X whose first SHOWN_DIGITS + 1 digits are those of the exact binary value, so the
-    // rounding below sees the value as it is. The quick form has them unless its digits after
-    // those are all zeros: an exact tie, or a run of nines that its own rounding carried.
-    std::array<char, EXACT_PRECISION + 16> buf; // NOLINT: written before it is read
-    const auto write = [&](int precision) {
-        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                       std::chars_format::scientific, precision);
-        return std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-    };
-    std::string_view sci = write(QUICK_PRECISION);
-    const std::string_view beyond = sci.substr(SHOWN_DIGITS + 2, QUICK_PRECISION - SHOWN_DIGITS);
-    if (beyond.find_first_not_of('0') == std::string_view::npos)
-        sci = write(EXACT_PRECISION);
+    // The exact decimal expansion of the binary value as d.ddd...e±X, so that the rounding below
+    // sees the value as it is, ties included.
+    std::array<char, EXACT_PRECISION + 16> buf{};
+    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                       std::chars_format::scientific, EXACT_PRECISION);
+    const std::string_view sci(buf.data(), static_cast<std::size_t>(written.ptr - buf.data()));
 
     int mantissa = sci[0] - '0';
     for (int k = 2; k < SHOWN_DIGITS + 1; ++k)

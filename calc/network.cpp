@@ -1,6 +1,7 @@
 #include "calc/network.h"
 
 #include "calc/field_check.h"
+#include "calc/format_result.h"
 #include "calc/read_number.h"
 
 #include <array>

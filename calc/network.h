@@ -6,7 +6,8 @@
 
 namespace calc {
 
-// Pi as the calculator has always used it: ten digits, not the full double.
+// Pi to ten digits, not the full double: the results are specified with this value, and the
+// fifth digit of a result near a rounding boundary depends on it.
 inline constexpr double PI_VALUE = 3.141592654;
 
 // Numerator of the capacitance formula: gives pF from MHz and ohms.
@@ -39,14 +40,5 @@ struct CalcOutcome
 // network. decimalMark is written between the mantissa's whole and decimal digits.
 CalcOutcome Calculate(std::string_view fText, std::string_view rlText, std::string_view rsText,
                       std::string_view decimalMark = ".");
-
-// The number a field text begins with, with the point as decimal mark; 0 if it begins with none.
-// Beyond the largest double gives infinity of its sign, below the smallest gives zero of its sign.
-double ReadNumber(std::string_view text);
-
-// value written as "000.00E+00": three-digit mantissa from 100.00 to 999.99, rounded half away
-// from zero, a signed exponent of at least two digits. Zero is 000.00E+00. Gives "" for infinity
-// and NaN, which have no such text.
-std::string FormatResult(double value, std::string_view decimalMark = ".");
 
 } // namespace calc

@@ -26,4 +26,8 @@ struct NumberReading
 // least one mantissa digit. Linear in the length of that prefix, no copy of the text.
 NumberReading ScanNumber(std::string_view text);
 
+// The number a field text begins with, with the point as decimal mark; 0 if it begins with none.
+// Beyond the largest double gives infinity of its sign, below the smallest gives zero of its sign.
+double ReadNumber(std::string_view text);
+
 } // namespace calc

@@ -2,7 +2,7 @@
 // last digit.
 #include "outcome_contract.h"
 
-#include "calc/network.h"
+#include "calc/format_result.h"
 
 #include <cmath>
 #include <cstdint>

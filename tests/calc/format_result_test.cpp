@@ -1,4 +1,4 @@
-#include "calc/network.h"
+#include "calc/format_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #include "calc/read_number.h"
 
-#include "calc/network.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
