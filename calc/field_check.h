@@ -7,33 +7,29 @@
 
 namespace calc {
 
-// One input field: what it holds and every message that can be given about it.
+// One input field: every message that can be given about it.
 struct FieldRule
 {
-    std::string_view field;          // control that holds the text
-    std::string_view quantity;       // what the number stands for
     std::string_view emptyMessage;   // the text is empty
     std::string_view zeroMessage;    // the text is "0", or reads as zero
     std::string_view badCharMessage; // a character is not allowed, or no number starts the text
     std::string_view rangeMessage;   // the number is beyond what a double holds
 };
 
-// The three input fields in the order they are checked: f, RL, Rs.
+// The three input fields in the order they are checked: f (Text1), RL (Text2), Rs (Text3).
 inline constexpr std::array<FieldRule, 3> FIELD_RULES{{
-    {"Text1", "frequenza f in MHz", "Hai dimenticato di scrivere la frequenza f ",
+    {"Hai dimenticato di scrivere la frequenza f ",
      "La frequenza non può essere 0!",
      "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
      "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",
      "La frequenza f è troppo grande o troppo piccola!"},
-    {"Text2", "resistenza di carico RL in ohm",
-     "Hai dimenticato di scrivere la resistenza di carico RL!!",
+    {"Hai dimenticato di scrivere la resistenza di carico RL!!",
      "La resistenza di carico RL non può essere 0!",
      "Errore di inserimento dati per la resistenza di carico RL. Puoi scrivere soltanto numeri "
      "razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
      "1E-5 , 5E3",
      "La resistenza di carico RL è troppo grande o troppo piccola!"},
-    {"Text3", "resistenza interna del generatore Rs in ohm",
-     "Hai dimenticato di scrivere la resistenza interna del generatore Rs!!",
+    {"Hai dimenticato di scrivere la resistenza interna del generatore Rs!!",
      "Rs non può essere 0!",
      "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto come "
      "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",

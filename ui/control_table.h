@@ -19,9 +19,13 @@ enum class Face {
     None,    // pictures show no text
 };
 
-enum class Fill { Native, Teal, White, None };
+// What fills a control's background: the toolkit's own face for that kind of control (buttons,
+// fields, and pictures, which cover their whole box), or a colour.
+enum class Fill { Native, Teal, White };
 
-enum class Border { Native, None, Fixed };
+// A control's border: the toolkit's own for that kind (none for a label or a picture), or the
+// thin fixed border.
+enum class Border { Native, Fixed };
 
 // One control: its name, kind and place in pixels, and its look. focusOrder is -1 for controls
 // that never take the focus.

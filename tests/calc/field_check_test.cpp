@@ -81,19 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"lone_point", ".", calc::RS_RULE, CheckCase::Pass}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
-TEST(FieldRules, HoldTheThreeFieldsInCheckingOrder)
-{
-    EXPECT_EQ(FIELD_RULES[calc::F_RULE].field, "Text1");
-    EXPECT_EQ(FIELD_RULES[calc::RL_RULE].field, "Text2");
-    EXPECT_EQ(FIELD_RULES[calc::RS_RULE].field, "Text3");
-    EXPECT_EQ(FIELD_RULES[calc::F_RULE].emptyMessage,
-              "Hai dimenticato di scrivere la frequenza f ");
-    EXPECT_EQ(FIELD_RULES[calc::RL_RULE].emptyMessage,
-              "Hai dimenticato di scrivere la resistenza di carico RL!!");
-    EXPECT_EQ(FIELD_RULES[calc::RS_RULE].emptyMessage,
-              "Hai dimenticato di scrivere la resistenza interna del generatore Rs!!");
-}
-
 // The first stage that fails, in the first field that fails, is the only message.
 struct OrderCase
 {

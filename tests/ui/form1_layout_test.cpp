@@ -173,7 +173,8 @@ private Q_SLOTS:
             QCOMPARE(w->font().bold(), e.bold);
         }
         if (e.fill == Fill::Native) {
-            QVERIFY(!w->autoFillBackground() || e.kind != Kind::Label);
+            // Buttons, fields and pictures paint their own faces: no fill behind them.
+            QVERIFY(!w->autoFillBackground());
         } else {
             QVERIFY(w->autoFillBackground());
             QCOMPARE(w->palette().color(w->backgroundRole()),
