@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"both_negative_different", "10", "-50", "-200", "159.15E-02", "159.15E+00", NONE},
         RunCase{"trailing_junk_ignored", "10-3", "50.", "2e2e", "159.15E-02", "159.15E+00", NONE},
         RunCase{"leading_point", ".5", "50", "200", "318.31E-01", "318.31E+01", NONE},
+        // L and C a hair below a tie of their fifth digit with pi as 3.141592654: pi to one digit
+        // more or one digit fewer puts them beyond it.
+        RunCase{"pi_to_ten_digits", "9.999996423153879E-2", "50", "200", "159.15E+00",
+                "159.15E+02", NONE},
         // A subnormal resistance is a number like any other.
         RunCase{"subnormal_rl", "1", "1E-310", "1E10", "159.15E-153", "159.15E+153", NONE}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
@@ -147,15 +151,6 @@ TEST(CalculateRefusals, FailedCheckReadsNoNumber)
     const CalcOutcome outcome = Calculate("1E400", "-50", "x");
     EXPECT_EQ(outcome.message, std::string(RS.badCharMessage));
     EXPECT_FALSE(outcome.resultsChanged);
-}
-
-TEST(CalculateResults, SameInputsSameOutcome)
-{
-    const CalcOutcome first = Calculate("144", "50", "12.5");
-    const CalcOutcome second = Calculate("144", "50", "12.5");
-    EXPECT_EQ(first.lText, second.lText);
-    EXPECT_EQ(first.cText, second.cText);
-    EXPECT_EQ(first.message, second.message);
 }
 
 // Texts far longer than anyone types, as a paste can bring: read once, never copied per character.

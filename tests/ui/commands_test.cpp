@@ -93,19 +93,19 @@ private Q_SLOTS:
         QTest::newRow("all empty keeps results")
             << earlier << ""
             << ""
-            << "" << earlier << earlier << q(calc::FIELD_RULES[0].emptyMessage);
+            << "" << earlier << earlier << q(calc::FIELD_RULES[calc::F_RULE].emptyMessage);
         QTest::newRow("bad rs keeps results")
             << earlier << "10"
             << "50"
-            << "x" << earlier << earlier << q(calc::FIELD_RULES[2].badCharMessage);
+            << "x" << earlier << earlier << q(calc::FIELD_RULES[calc::RS_RULE].badCharMessage);
         QTest::newRow("blank is not trimmed")
             << earlier << " 10"
             << "50"
-            << "200" << earlier << earlier << q(calc::FIELD_RULES[0].badCharMessage);
+            << "200" << earlier << earlier << q(calc::FIELD_RULES[calc::F_RULE].badCharMessage);
         QTest::newRow("reads zero keeps results")
             << earlier << "10"
             << "0.0"
-            << "200" << earlier << earlier << q(calc::FIELD_RULES[1].zeroMessage);
+            << "200" << earlier << earlier << q(calc::FIELD_RULES[calc::RL_RULE].zeroMessage);
         QTest::newRow("equal") << earlier << "1"
                                << "50"
                                << "50"
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->Text1->text().size(), qsizetype(10 * 1024 * 1024));
         m_form->Command1->click();
         QCOMPARE(m_shown.size(), std::size_t(1));
-        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[0].rangeMessage));
+        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[calc::F_RULE].rangeMessage));
         QCOMPARE(m_form->Label3->text(), QStringLiteral("159.15E-02"));
         m_form->Command2->click();
         QCOMPARE(m_form->Text1->text(), QString());
@@ -322,7 +322,7 @@ private Q_SLOTS:
         fill("10", "50", QStringLiteral("20") + QChar(0xD83D) + QStringLiteral("0"));
         m_form->Command1->click();
         QCOMPARE(m_shown.size(), std::size_t(1));
-        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[2].badCharMessage));
+        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[calc::RS_RULE].badCharMessage));
         QCOMPARE(m_form->Label3->text(), QString());
     }
 
