@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -76,10 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadNumberTest, IgnoresTheLocale)
 {
-    // The point is the decimal mark whatever the process locale says.
-    std::locale::global(std::locale::classic());
+    // The point is the decimal mark whatever the process locale says, under a real one whose
+    // mark is the comma (as the window's toolkit sets it from the user's settings).
+    ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr) << "no Italian locale (LOCPATH)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ReadNumber("1,5"), 1.0);
     EXPECT_EQ(ReadNumber("1.5"), 1.5);
+    EXPECT_EQ(ReadNumber("-2.5e1"), -25.0);
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(ReadNumberTest, LongTextsReadInFull)

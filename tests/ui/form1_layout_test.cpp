@@ -101,6 +101,14 @@ class Form1LayoutTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The captions were measured for this face's widths; without it the layout checks below
+        // would fail for want of a font, not for a fault of the window.
+        QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")),
+                 "Liberation Sans is not installed (Debian package fonts-liberation)");
+    }
+
     void init()
     {
         m_form = std::make_unique<Form1>();
