@@ -4,11 +4,21 @@
 #include <Qt>
 
 #include <array>
+#include <variant>
+
+class Form1;
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 // What each control of the window is, where it stands and how it looks.
 namespace controls {
 
-enum class Kind { Button, TextField, Label, Picture };
+// The member of Form1 that holds a control; its type is the control's kind (button, text field,
+// label or picture).
+using ControlMember = std::variant<QPushButton* Form1::*, QLineEdit* Form1::*, QLabel* Form1::*,
+                                   PictureBox* Form1::*>;
 
 // Typefaces, all "MS Sans Serif" but the one that draws the ohm sign.
 enum class Face {
@@ -27,12 +37,12 @@ enum class Fill { Native, Teal, White };
 // thin fixed border.
 enum class Border { Native, Fixed };
 
-// One control: its name, kind and place in pixels, and its look. focusOrder is -1 for controls
-// that never take the focus.
+// One control: its name, where the window keeps it, its place in pixels and its look.
+// focusOrder is -1 for controls that never take the focus.
 struct ControlSpec
 {
-    const char* name;
-    Kind kind;
+    const char* name; // the object name, as the member is called
+    ControlMember member;
     QRect geometry;
     const char* caption; // UTF-8
     Face face;
@@ -48,7 +58,7 @@ extern const std::array<ControlSpec, 22> CONTROLS;
 // What a screen reader says of a control beyond its caption; nullptr where it says nothing more.
 struct AccessibleSpec
 {
-    const char* name;        // control
+    ControlMember member;    // control
     const char* label;       // accessible name, in place of the caption; nullptr keeps the caption
     const char* description; // accessible description
 };

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -33,7 +35,12 @@ QString captionOf(const ControlSpec& spec)
     return QString::fromUtf8(spec.caption);
 }
 
-QWidget* createButton(const ControlSpec& spec, QWidget* parent)
+// A new control of the kind W for spec, a child of parent.
+template <typename W>
+W* makeControl(const ControlSpec& spec, QWidget* parent);
+
+template <>
+QPushButton* makeControl<QPushButton>(const ControlSpec& spec, QWidget* parent)
 {
     auto* button = new CommandButton(captionOf(spec), parent);
     button->setAutoDefault(false);
@@ -41,7 +48,8 @@ QWidget* createButton(const ControlSpec& spec, QWidget* parent)
     return button;
 }
 
-QWidget* createTextField(const ControlSpec& spec, QWidget* parent)
+template <>
+QLineEdit* makeControl<QLineEdit>(const ControlSpec& spec, QWidget* parent)
 {
     auto* field = new InputField(parent);
     field->setAlignment(spec.alignment);
@@ -49,7 +57,8 @@ QWidget* createTextField(const ControlSpec& spec, QWidget* parent)
     return field;
 }
 
-QWidget* createLabel(const ControlSpec& spec, QWidget* parent)
+template <>
+QLabel* makeControl<QLabel>(const ControlSpec& spec, QWidget* parent)
 {
     // A label with a fixed border shows a result.
     const bool result = spec.border == controls::Border::Fixed;
@@ -68,18 +77,9 @@ QWidget* createLabel(const ControlSpec& spec, QWidget* parent)
     return label;
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent)
+template <>
+PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget* parent)
 {
-    switch (spec.kind) {
-    case controls::Kind::Button:
-        return createButton(spec, parent);
-    case controls::Kind::TextField:
-        return createTextField(spec, parent);
-    case controls::Kind::Label:
-        return createLabel(spec, parent);
-    case controls::Kind::Picture:
-        break;
-    }
     return new PictureBox(QString::fromUtf8(spec.caption), parent);
 }
 
@@ -88,7 +88,7 @@ QFont fontOf(const ControlSpec& spec)
     QFont font = appearance::fontFor(spec.face);
     // A field takes text of any length. The digits and signs a number is written with need no
     // shaping, and without it the toolkit lays out and paints a long text about twice as fast.
-    if (spec.kind == controls::Kind::TextField)
+    if (std::holds_alternative<QLineEdit* Form1::*>(spec.member))
         font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
@@ -145,44 +145,29 @@ void Form1::setMessagePresenter(std::unique_ptr<MessagePresenter> presenter)
     m_presenter = std::move(presenter);
 }
 
+QWidget* Form1::control(const controls::ControlMember& member) const
+{
+    return std::visit([this](auto held) -> QWidget* { return this->*held; }, member);
+}
+
 void Form1::buildControls()
 {
-    for (const ControlSpec& spec : controls::CONTROLS)
-        applyLook(spec, createControl(spec, this));
+    for (const ControlSpec& spec : controls::CONTROLS) {
+        std::visit(
+            [&](auto member) {
+                using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                this->*member = makeControl<Widget>(spec, this);
+            },
+            spec.member);
+        applyLook(spec, control(spec.member));
+    }
     for (const controls::AccessibleSpec& spec : controls::ACCESSIBLE_TEXTS) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(spec.name));
+        QWidget* widget = control(spec.member);
         if (spec.label)
             widget->setAccessibleName(QString::fromUtf8(spec.label));
         if (spec.description)
             widget->setAccessibleDescription(QString::fromUtf8(spec.description));
     }
-
-    const auto child = [this](auto*& member, const char* name) {
-        member = findChild<std::remove_reference_t<decltype(*member)>*>(QString::fromLatin1(name));
-        Q_ASSERT(member);
-    };
-    child(Command1, "Command1");
-    child(Command2, "Command2");
-    child(Command3, "Command3");
-    child(Text1, "Text1");
-    child(Text2, "Text2");
-    child(Text3, "Text3");
-    child(Label1, "Label1");
-    child(Label2, "Label2");
-    child(Label3, "Label3");
-    child(Label4, "Label4");
-    child(Label5, "Label5");
-    child(Label6, "Label6");
-    child(Label8, "Label8");
-    child(Label9, "Label9");
-    child(Label10, "Label10");
-    child(Label16, "Label16");
-    child(Label17, "Label17");
-    child(Label18, "Label18");
-    child(Label19, "Label19");
-    child(Label20, "Label20");
-    child(Image1, "Image1");
-    child(Image2, "Image2");
 }
 
 void Form1::setFocusOrder()
@@ -196,10 +181,9 @@ void Form1::setFocusOrder()
         return a->focusOrder < b->focusOrder;
     });
     for (std::size_t k = 1; k < focusable.size(); ++k) {
-        QWidget::setTabOrder(findChild<QWidget*>(QString::fromLatin1(focusable[k - 1]->name)),
-                             findChild<QWidget*>(QString::fromLatin1(focusable[k]->name)));
+        QWidget::setTabOrder(control(focusable[k - 1]->member), control(focusable[k]->member));
     }
-    findChild<QWidget*>(QString::fromLatin1(focusable.front()->name))->setFocus();
+    control(focusable.front()->member)->setFocus();
 }
 
 void Form1::calculate()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "control_table.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -55,6 +57,8 @@ public:
     PictureBox* Image2 = nullptr; // high-pass network L1, C1, L1
 
 private:
+    // The control a member of the table names.
+    QWidget* control(const controls::ControlMember& member) const;
     void buildControls();
     void setFocusOrder();
 
