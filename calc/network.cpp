@@ -66,9 +66,10 @@ CalcOutcome Calculate(std::string_view fText, std::string_view rlText, std::stri
     const double l = root / w;
     const double c = C_NUMERATOR / (w * root);
 
-    if (rs == rl)
+    if (rs == rl) {
         return {std::string(EQUAL_MESSAGE), true, std::string(EQUAL_RESULT),
                 std::string(EQUAL_RESULT)};
+    }
     if (!isUsableResult(l) || !isUsableResult(c))
         return refusal(RESULT_RANGE_MESSAGE);
     return {std::nullopt, true, FormatResult(l, decimalMark), FormatResult(c, decimalMark)};

@@ -116,7 +116,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_presenter(std::make_unique<MessageBoxPresenter>())
+      m_presenter(std::make_unique<MessageBoxPresenter>()), m_announcer(new ResultAnnouncer(this))
 {
     appearance::installFontSubstitutes();
     installAccessibleRoles();
@@ -131,7 +131,6 @@ Form1::Form1(QWidget* parent)
 
     buildControls();
     setFocusOrder();
-    m_announcer = new ResultAnnouncer(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form1::calculate);
     connect(Command2, &QPushButton::clicked, this, &Form1::clearFields);

@@ -18,6 +18,7 @@ class ResultAnnouncer;
 class Form1 : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1)
 
 public:
     // The window's title, also the title of every message box.
