@@ -18,8 +18,7 @@ struct FieldRule
 
 // The three input fields in the order they are checked: f (Text1), RL (Text2), Rs (Text3).
 inline constexpr std::array<FieldRule, 3> FIELD_RULES{{
-    {"Hai dimenticato di scrivere la frequenza f ",
-     "La frequenza non può essere 0!",
+    {"Hai dimenticato di scrivere la frequenza f ", "La frequenza non può essere 0!",
      "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
      "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",
      "La frequenza f è troppo grande o troppo piccola!"},

@@ -81,11 +81,12 @@ NumberReading ScanNumber(std::string_view text)
             lead != std::string_view::npos
                 ? static_cast<long long>(whole.size() - lead) - 1
                 : -static_cast<long long>(fraction.find_first_not_of('0')) - 1;
-        return leadExponent + exponent > 0 ? NumberReading{NumberRange::Overflow,
-                                     negative ? -std::numeric_limits<double>::infinity()
-                                              : std::numeric_limits<double>::infinity(),
-                                     length}
-                     : NumberReading{NumberRange::Underflow, signedZero, length};
+        return leadExponent + exponent > 0
+                   ? NumberReading{NumberRange::Overflow,
+                                   negative ? -std::numeric_limits<double>::infinity()
+                                            : std::numeric_limits<double>::infinity(),
+                                   length}
+                   : NumberReading{NumberRange::Underflow, signedZero, length};
     }
     return {NumberRange::Fits, value, length};
 }

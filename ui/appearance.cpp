@@ -76,7 +76,7 @@ QPalette lightPalette()
     struct RoleColours
     {
         QPalette::ColorRole role;
-        QRgb normal;   // active and inactive
+        QRgb normal; // active and inactive
         QRgb disabled;
     };
     // clang-format off

@@ -17,8 +17,8 @@ namespace controls {
 
 // The member of Form1 that holds a control; its type is the control's kind (button, text field,
 // label or picture).
-using ControlMember = std::variant<QPushButton* Form1::*, QLineEdit* Form1::*, QLabel* Form1::*,
-                                   PictureBox* Form1::*>;
+using ControlMember = std::variant<QPushButton * Form1::*, QLineEdit * Form1::*, QLabel * Form1::*,
+                                   PictureBox * Form1::*>;
 
 // Typefaces, all "MS Sans Serif" but the one that draws the ohm sign.
 enum class Face {

@@ -36,11 +36,9 @@ QString captionOf(const ControlSpec& spec)
 }
 
 // A new control of the kind W for spec, a child of parent.
-template <typename W>
-W* makeControl(const ControlSpec& spec, QWidget* parent);
+template <typename W> W* makeControl(const ControlSpec& spec, QWidget* parent);
 
-template <>
-QPushButton* makeControl<QPushButton>(const ControlSpec& spec, QWidget* parent)
+template <> QPushButton* makeControl<QPushButton>(const ControlSpec& spec, QWidget* parent)
 {
     auto* button = new CommandButton(captionOf(spec), parent);
     button->setAutoDefault(false);
@@ -48,8 +46,7 @@ QPushButton* makeControl<QPushButton>(const ControlSpec& spec, QWidget* parent)
     return button;
 }
 
-template <>
-QLineEdit* makeControl<QLineEdit>(const ControlSpec& spec, QWidget* parent)
+template <> QLineEdit* makeControl<QLineEdit>(const ControlSpec& spec, QWidget* parent)
 {
     auto* field = new InputField(parent);
     field->setAlignment(spec.alignment);
@@ -57,8 +54,7 @@ QLineEdit* makeControl<QLineEdit>(const ControlSpec& spec, QWidget* parent)
     return field;
 }
 
-template <>
-QLabel* makeControl<QLabel>(const ControlSpec& spec, QWidget* parent)
+template <> QLabel* makeControl<QLabel>(const ControlSpec& spec, QWidget* parent)
 {
     // A label with a fixed border shows a result.
     const bool result = spec.border == controls::Border::Fixed;
@@ -77,8 +73,7 @@ QLabel* makeControl<QLabel>(const ControlSpec& spec, QWidget* parent)
     return label;
 }
 
-template <>
-PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget* parent)
+template <> PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget* parent)
 {
     return new PictureBox(QString::fromUtf8(spec.caption), parent);
 }
@@ -88,7 +83,7 @@ QFont fontOf(const ControlSpec& spec)
     QFont font = appearance::fontFor(spec.face);
     // A field takes text of any length. The digits and signs a number is written with need no
     // shaping, and without it the toolkit lays out and paints a long text about twice as fast.
-    if (std::holds_alternative<QLineEdit* Form1::*>(spec.member))
+    if (std::holds_alternative<QLineEdit * Form1::*>(spec.member))
         font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
@@ -154,7 +149,8 @@ void Form1::buildControls()
     for (const ControlSpec& spec : controls::CONTROLS) {
         std::visit(
             [&](auto member) {
-                using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                using Widget =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 this->*member = makeControl<Widget>(spec, this);
             },
             spec.member);

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"leading_point", ".5", "50", "200", "318.31E-01", "318.31E+01", NONE},
         // L and C a hair below a tie of their fifth digit with pi as 3.141592654: pi to one digit
         // more or one digit fewer puts them beyond it.
-        RunCase{"pi_to_ten_digits", "9.999996423153879E-2", "50", "200", "159.15E+00",
-                "159.15E+02", NONE},
+        RunCase{"pi_to_ten_digits", "9.999996423153879E-2", "50", "200", "159.15E+00", "159.15E+02",
+                NONE},
         // A subnormal resistance is a number like any other.
         RunCase{"subnormal_rl", "1", "1E-310", "1E10", "159.15E-153", "159.15E+153", NONE}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });

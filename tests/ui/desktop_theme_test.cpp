@@ -141,7 +141,8 @@ private Q_SLOTS:
         const QPoint inside(10, 10);
         inspectOpened(
             [&] {
-                QContextMenuEvent event(QContextMenuEvent::Mouse, inside, control->mapToGlobal(inside));
+                QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                                        control->mapToGlobal(inside));
                 QApplication::sendEvent(control, &event);
                 QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
             },

@@ -145,9 +145,10 @@ private Q_SLOTS:
             };
             for (const auto& [side, point] : edges) {
                 const QColor shown = image.pixelColor(point);
-                QVERIFY2(shown != QColor(Qt::white) && shown != teal && shown.lightness() < 230,
-                         qPrintable(QStringLiteral("%1: %2 edge is %3")
-                                        .arg(box->objectName(), QLatin1String(side), shown.name())));
+                QVERIFY2(
+                    shown != QColor(Qt::white) && shown != teal && shown.lightness() < 230,
+                    qPrintable(QStringLiteral("%1: %2 edge is %3")
+                                   .arg(box->objectName(), QLatin1String(side), shown.name())));
             }
         }
     }
