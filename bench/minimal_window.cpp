@@ -1,8 +1,11 @@
-// The floor for start-up: one top-level window of the same size and title, and nothing else.
+// The floors for start-up: one top-level window of the same size and title, and nothing else.
 // With --text it also shows one line of text, the least any window with words in it pays for
-// (the font database and a first face loaded).
+// (the font database and a first face loaded); with --controls, a label and a push button in a
+// vertical layout, the least a window of ordinary widgets pays for.
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstring>
@@ -13,8 +16,14 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Vendrel"));
     window.setGeometry(100, 116, 617, 388);
-    if (argc > 1 && std::strcmp(argv[1], "--text") == 0)
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "--text") == 0) {
         new QLabel(QStringLiteral("Vendrel"), &window);
+    } else if (std::strcmp(mode, "--controls") == 0) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("Vendrel"), &window));
+        layout->addWidget(new QPushButton(QStringLiteral("Calcola"), &window));
+    }
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 // startup_probe PROGRAM [ARGS...]: starts PROGRAM on $DISPLAY and prints, on one line, the
-// milliseconds from exec until its first window is mapped and its resident memory in KiB half a
-// second after that. Assumes no window manager and no other program mapping windows meanwhile.
+// milliseconds from exec until its first window is mapped, the milliseconds until that window has
+// been painted whole (the X server's damage reports cover it), and its resident memory in KiB half
+// a second after that. Assumes no window manager and no other program drawing meanwhile.
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -15,10 +17,13 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
-constexpr auto MAP_TIMEOUT = std::chrono::seconds(20);
+using Clock = std::chrono::steady_clock;
+
+constexpr auto TIMEOUT = std::chrono::seconds(20);
 constexpr auto SETTLE = std::chrono::milliseconds(500);
 
 long residentKib(pid_t pid)
@@ -32,23 +37,67 @@ long residentKib(pid_t pid)
     return -1;
 }
 
-bool waitForMap(Display* display, std::chrono::steady_clock::time_point deadline)
+// Waits for the next X event, or gives false at the deadline.
+bool nextEvent(Display* display, XEvent& event, Clock::time_point deadline)
 {
     const int fd = ConnectionNumber(display);
-    while (std::chrono::steady_clock::now() < deadline) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify)
-                return true;
-        }
+    while (XPending(display) == 0) {
+        if (Clock::now() >= deadline)
+            return false;
         fd_set fds;
         FD_ZERO(&fds);
         FD_SET(fd, &fds);
-        timeval tick{0, 10000};
+        timeval tick{0, 1000};
         select(fd + 1, &fds, nullptr, nullptr, &tick);
     }
-    return false;
+    XNextEvent(display, &event);
+    return true;
+}
+
+struct Times
+{
+    double mapped = -1;  // ms to the first window mapped
+    double painted = -1; // ms to that window painted whole
+};
+
+// Damage reports on the root window cover what any window draws. Each pixel row of the mapped
+// window counts as painted once a report covers it from side to side (the toolkit sends its
+// first paint as whole rows).
+Times watch(Display* display, int damageEvent, Clock::time_point start)
+{
+    Times times;
+    Window window = 0;
+    XWindowAttributes at{};
+    std::vector<bool> rows;
+    std::size_t rowsLeft = 0;
+    XEvent event;
+    while (nextEvent(display, event, start + TIMEOUT)) {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (event.type == MapNotify && window == 0) {
+            window = event.xmap.window;
+            times.mapped = ms;
+            XGetWindowAttributes(display, window, &at);
+            rows.assign(static_cast<std::size_t>(at.height), false);
+            rowsLeft = rows.size();
+        } else if (event.type == damageEvent + XDamageNotify && window != 0) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            const XRectangle& area = damage.area;
+            if (area.x > at.x || area.x + area.width < at.x + at.width)
+                continue;
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                const int row = y - at.y;
+                if (row >= 0 && row < at.height && !rows[static_cast<std::size_t>(row)]) {
+                    rows[static_cast<std::size_t>(row)] = true;
+                    --rowsLeft;
+                }
+            }
+            if (rowsLeft == 0) {
+                times.painted = ms;
+                return times;
+            }
+        }
+    }
+    return times;
 }
 
 } // namespace
@@ -64,10 +113,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "startup_probe: cannot open the display\n");
         return 2;
     }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XDamageCreate(display, root, XDamageReportRawRectangles);
     XSync(display, False);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         close(ConnectionNumber(display));
@@ -75,20 +132,20 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "startup_probe: cannot run %s: %s\n", argv[1], std::strerror(errno));
         _exit(127);
     }
-    const bool mapped = waitForMap(display, start + MAP_TIMEOUT);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const Times times = watch(display, damageEvent, start);
     long rss = -1;
-    if (mapped) {
+    if (times.painted >= 0) {
         std::this_thread::sleep_for(SETTLE);
         rss = residentKib(child);
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
-    if (!mapped) {
-        std::fprintf(stderr, "startup_probe: %s mapped no window\n", argv[1]);
+    if (times.painted < 0) {
+        std::fprintf(stderr, "startup_probe: %s %s\n", argv[1],
+                     times.mapped < 0 ? "mapped no window" : "never painted its window whole");
         return 1;
     }
-    std::printf("%.2f %ld\n", std::chrono::duration<double, std::milli>(elapsed).count(), rss);
+    std::printf("%.2f %.2f %ld\n", times.mapped, times.painted, rss);
     return 0;
 }
