@@ -1,6 +1,7 @@
 #include "appearance.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include <array>
@@ -14,7 +15,7 @@ constexpr const char* SYMBOL_FAMILY = "Symbol";
 
 QFont sansFont(double points, bool bold)
 {
-    QFont font(QString::fromLatin1(SANS_FAMILY));
+    QFont font(sansFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
@@ -23,17 +24,26 @@ QFont sansFont(double points, bool bold)
 
 } // namespace
 
-void installFontSubstitutes()
+QString sansFamily()
 {
-    // Substitutes are only tried when the family itself is missing, so there is no need to list
-    // every installed family (slow) to find out. Substitutes the system already set stand.
-    const QString family = QString::fromLatin1(SANS_FAMILY);
-    if (!QFont::substitutes(family).isEmpty())
-        return;
-    QStringList substitutes;
-    for (const char* name : SANS_SUBSTITUTES)
-        substitutes << QString::fromLatin1(name);
-    QFont::insertSubstitutions(family, substitutes);
+    static const QString family = [] {
+        // Substitutes are only tried when the family itself is missing, so there is no need to
+        // list every installed family (slow) to find out. Substitutes the system already set
+        // stand.
+        const QString wanted = QString::fromLatin1(SANS_FAMILY);
+        if (QFont::substitutes(wanted).isEmpty()) {
+            QStringList substitutes;
+            for (const char* name : SANS_SUBSTITUTES)
+                substitutes << QString::fromLatin1(name);
+            QFont::insertSubstitutions(wanted, substitutes);
+        }
+        // Asked for by the face's real name from now on: no fonts asked for by a missing name,
+        // each looked up anew among the fallbacks.
+        QFont font(wanted);
+        font.setStyleHint(QFont::SansSerif);
+        return QFontInfo(font).family();
+    }();
+    return family;
 }
 
 bool hasSymbolFace()

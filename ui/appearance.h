@@ -14,15 +14,17 @@ inline constexpr QColor WHITE{255, 255, 255};
 // The light edges of a sunken border: grey, so that they show against white and teal alike.
 inline constexpr QColor BORDER_LIGHT{192, 192, 192};
 
-// The family every caption asks for.
+// The family the captions were drawn in.
 inline constexpr const char* SANS_FAMILY = "MS Sans Serif";
 
 // Where SANS_FAMILY is missing, the first of these that is installed stands in for it: faces
 // with the same widths, so captions fit the boxes they were measured for.
 inline constexpr std::array<const char*, 3> SANS_SUBSTITUTES{"Liberation Sans", "Arimo", "Arial"};
 
-// Registers SANS_SUBSTITUTES with Qt's font matching, unless SANS_FAMILY itself is installed.
-void installFontSubstitutes();
+// The family every caption is drawn in: SANS_FAMILY where it is installed, otherwise the first
+// installed of SANS_SUBSTITUTES (through Qt's substitutes, unless the system sets its own), looked
+// up once.
+QString sansFamily();
 
 // Whether a real "Symbol" face, with its symbol mapping, is installed (looked up once).
 bool hasSymbolFace();

@@ -111,9 +111,8 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_presenter(std::make_unique<MessageBoxPresenter>()), m_announcer(new ResultAnnouncer(this))
+      m_presenter(std::make_unique<MessageBoxPresenter>())
 {
-    appearance::installFontSubstitutes();
     installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(TITLE);
@@ -126,6 +125,8 @@ Form1::Form1(QWidget* parent)
 
     buildControls();
     setFocusOrder();
+    // After the controls, which stand first among the window's children in the table's order.
+    m_announcer = new ResultAnnouncer(this); // NOLINT(cppcoreguidelines-prefer-member-initializer)
 
     connect(Command1, &QPushButton::clicked, this, &Form1::calculate);
     connect(Command2, &QPushButton::clicked, this, &Form1::clearFields);

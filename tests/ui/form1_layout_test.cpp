@@ -176,7 +176,7 @@ private Q_SLOTS:
 
         if (e.points > 0) {
             QCOMPARE(w->font().family(),
-                     symbol ? QStringLiteral("Symbol") : QStringLiteral("MS Sans Serif"));
+                     symbol ? QStringLiteral("Symbol") : appearance::sansFamily());
             QCOMPARE(w->font().pointSizeF(), e.points);
             QCOMPARE(w->font().bold(), e.bold);
         }
