@@ -1,6 +1,6 @@
 #include "control_table.h"
 
-#include "app_icon.h"
+#include "pictures.h"
 #include "form1.h"
 
 namespace controls {

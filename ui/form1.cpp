@@ -75,7 +75,7 @@ template <> QLabel* makeControl<QLabel>(const ControlSpec& spec, QWidget* parent
 
 template <> PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget* parent)
 {
-    return new PictureBox(QString::fromUtf8(spec.caption), parent);
+    return new PictureBox(spec.caption, parent);
 }
 
 QFont fontOf(const ControlSpec& spec)

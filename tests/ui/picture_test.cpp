@@ -1,11 +1,17 @@
+#include "appearance.h"
 #include "form1.h"
 #include "picture_box.h"
+#include "pictures.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -125,6 +131,47 @@ private Q_SLOTS:
             QVERIFY(image.pixel(1 * r, 40 * r) != image.pixel(2 * r, 40 * r));
         }
         QCOMPARE(m_form->Image2->geometry().bottom() + 1, 377);
+    }
+
+    // The labels are written in the window's own face, where the pictures' description puts them:
+    // each label's pixels are those that face draws there, whatever other fonts are installed.
+    void labelsInTheWindowFace()
+    {
+        for (PictureBox* box : {m_form->Image1, m_form->Image2}) {
+            QCOMPARE(QFontInfo(box->labelFont()).family(), appearance::sansFamily());
+            QCOMPARE(box->labelFont().pixelSize(), assets::LABEL_PIXELS);
+            const QImage shown = grabPicture(box);
+            QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(shown.devicePixelRatio());
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            painter.setFont(box->labelFont());
+            painter.setPen(Qt::black);
+            const QFontMetrics metrics(box->labelFont());
+            for (const assets::PictureLabel& label : box->labels()) {
+                const QPoint at(PictureBox::BORDER + label.x, PictureBox::BORDER + label.y);
+                painter.drawText(at, QString::fromLatin1(label.text));
+                const QRect glyphs =
+                    metrics.tightBoundingRect(QString::fromLatin1(label.text)).translated(at);
+                const QRect device(glyphs.topLeft() * m_ratio, glyphs.size() * m_ratio);
+                int inked = 0;
+                for (int y = device.top(); y <= device.bottom(); ++y) {
+                    for (int x = device.left(); x <= device.right(); ++x) {
+                        const int want = qGray(expected.pixel(x, y));
+                        const int got = qGray(shown.pixel(x, y));
+                        QVERIFY2(std::abs(want - got) <= 8,
+                                 qPrintable(QStringLiteral("%1 %2 at %3,%4: grey %5, not %6")
+                                                .arg(box->objectName(), QLatin1String(label.text))
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(got)
+                                                .arg(want)));
+                        inked += want < 128 ? 1 : 0;
+                    }
+                }
+                QVERIFY2(inked > 0, label.text);
+            }
+        }
     }
 
     // The thin fixed border of the pictures and the result fields shows on all four sides, against
