@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-// Under a dark desktop theme every text of the window stays dark on light, as it was drawn.
+// Under a dark application palette every text of the window stays dark on light: the window's
+// colours are fixed, so that its teal and white look the same on every desktop.
 class DarkThemeTest : public QObject
 {
     Q_OBJECT
@@ -55,7 +56,7 @@ private Q_SLOTS:
             text = w->palette().color(w->foregroundRole());
             back = shownBackground(w);
         }
-        // Black on the window's teal is 4.4:1, as the window was drawn; light on light is far less.
+        // Black on the window's teal is 4.4:1 (its specified colours); light on light is far less.
         QVERIFY2(contrastRatio(text, back) >= 4.0,
                  qPrintable(QStringLiteral("%1 on %2").arg(text.name(), back.name())));
         QVERIFY2(text.lightness() < back.lightness(), "light text");
