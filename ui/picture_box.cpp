@@ -26,7 +26,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     m_renderer.render(&painter, QRectF(QPointF(BORDER, BORDER), QSizeF(pictureSize())));
     painter.setFont(m_labelFont);
     painter.setPen(Qt::black);
-    for (const assets::PictureLabel& label : m_labels)
+    for (const assets::PictureLabel& label : m_labels) {
         painter.drawText(QPoint(BORDER + label.x, BORDER + label.y),
                          QString::fromLatin1(label.text));
+    }
 }
