@@ -2,6 +2,8 @@
 
 #include "calc/network.h"
 
+#include "case_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,22 +13,14 @@ namespace {
 using calc::CheckField;
 using calc::FIELD_RULES;
 
-struct CheckCase
+struct CheckCase : cases::Named
 {
-    const char* name;
     std::string text;
     std::size_t rule;
     enum { Pass, Empty, Zero, BadChar } expected;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CheckFieldTest : public testing::TestWithParam<CheckCase>
-{
-};
+using CheckFieldTest = cases::Table<CheckCase>;
 
 TEST_P(CheckFieldTest, GivesTheStageMessage)
 {
@@ -79,26 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"trailing_minus", "5-", calc::RL_RULE, CheckCase::Pass},
                     CheckCase{"lone_e", "e", calc::RS_RULE, CheckCase::Pass},
                     CheckCase{"lone_point", ".", calc::RS_RULE, CheckCase::Pass}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    cases::TagOf{});
 
 // The first stage that fails, in the first field that fails, is the only message.
-struct OrderCase
+struct OrderCase : cases::Named
 {
-    const char* name;
     const char* f;
     const char* rl;
     const char* rs;
     const char* message;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CheckOrderTest : public testing::TestWithParam<OrderCase>
-{
-};
+using CheckOrderTest = cases::Table<OrderCase>;
 
 TEST_P(CheckOrderTest, FirstFailureWins)
 {
@@ -138,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con "
                   "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
                   "1E-5 , 5E3"}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    cases::TagOf{});
 
 } // namespace

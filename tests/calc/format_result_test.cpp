@@ -1,5 +1,7 @@
 #include "calc/format_result.h"
 
+#include "case_table.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,22 +16,14 @@ namespace {
 
 using calc::FormatResult;
 
-struct FormatCase
+struct FormatCase : cases::Named
 {
-    const char* name;
     double value;
     const char* mark;
     const char* text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class FormatResultTest : public testing::TestWithParam<FormatCase>
-{
-};
+using FormatResultTest = cases::Table<FormatCase>;
 
 TEST_P(FormatResultTest, WritesThePattern)
 {
@@ -65,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"wide_mark", 2.5, "\xD9\xAB",
                    "250\xD9\xAB"
                    "00E-02"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    cases::TagOf{});
 
 TEST(FormatResultTest, NoTextForValuesWithout)
 {

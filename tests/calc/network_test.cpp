@@ -2,6 +2,8 @@
 
 #include "calc/field_check.h"
 
+#include "case_table.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,9 +15,8 @@ using calc::CalcOutcome;
 using calc::Calculate;
 using calc::FIELD_RULES;
 
-struct RunCase
+struct RunCase : cases::Named
 {
-    const char* name;
     const char* f;
     const char* rl;
     const char* rs;
@@ -24,14 +25,7 @@ struct RunCase
     std::optional<std::string_view> message;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CalculateResults : public testing::TestWithParam<RunCase>
-{
-};
+using CalculateResults = cases::Table<RunCase>;
 
 TEST_P(CalculateResults, GivesBothTextsAndTheMessage)
 {
@@ -69,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                 NONE},
         // A subnormal resistance is a number like any other.
         RunCase{"subnormal_rl", "1", "1E-310", "1E10", "159.15E-153", "159.15E+153", NONE}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    cases::TagOf{});
 
 TEST(CalculateResults, UseTheDecimalMarkHandedIn)
 {
@@ -82,23 +76,15 @@ TEST(CalculateResults, UseTheDecimalMarkHandedIn)
 }
 
 // Texts whose characters pass but whose numbers cannot be used: one message, nothing changes.
-struct RefusalCase
+struct RefusalCase : cases::Named
 {
-    const char* name;
     const char* f;
     const char* rl;
     const char* rs;
     std::string_view message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CalculateRefusals : public testing::TestWithParam<RefusalCase>
-{
-};
+using CalculateRefusals = cases::Table<RefusalCase>;
 
 TEST_P(CalculateRefusals, GiveOneMessageAndNoResults)
 {
@@ -143,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"subnormal_f_l_overflows", "1E-310", "50", "200", calc::RESULT_RANGE_MESSAGE},
         RefusalCase{"product_overflows", "10", "1E200", "2E200", calc::RESULT_RANGE_MESSAGE},
         RefusalCase{"c_underflows", "1E300", "1E10", "1E20", calc::RESULT_RANGE_MESSAGE}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    cases::TagOf{});
 
 TEST(CalculateRefusals, FailedCheckReadsNoNumber)
 {
@@ -155,20 +141,14 @@ TEST(CalculateRefusals, FailedCheckReadsNoNumber)
 
 // Texts far longer than anyone types, as a paste can bring: read once, never copied per character.
 // Each is head, then piece repeated to fill ten megabytes, then tail.
-struct HugeCase
+struct HugeCase : cases::Named
 {
-    const char* name;
     std::string_view head;
     std::string_view piece;
     std::string_view tail;
     std::string_view message; // empty: the result below
     const char* lText;
 };
-
-void PrintTo(const HugeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 constexpr std::size_t TEN_MB = 10 * 1024 * 1024;
 
@@ -182,9 +162,7 @@ std::string hugeText(const HugeCase& c)
     return text;
 }
 
-class CalculateHuge : public testing::TestWithParam<HugeCase>
-{
-};
+using CalculateHuge = cases::Table<HugeCase>;
 
 TEST_P(CalculateHuge, DecidesLikeAShortText)
 {
@@ -217,6 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"embedded_nul", "10", std::string_view("\0", 1), "", F.badCharMessage, ""},
         // A surrogate half encoded on its own (as a broken paste may bring) is no digit.
         HugeCase{"lone_surrogate_bytes", "1", "\xED\xA0\x80", "", F.badCharMessage, ""}),
-    [](const testing::TestParamInfo<HugeCase>& info) { return std::string(info.param.name); });
+    cases::TagOf{});
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "calc/read_number.h"
 
+#include "case_table.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -13,23 +15,15 @@ using calc::NumberRange;
 using calc::ReadNumber;
 using calc::ScanNumber;
 
-struct ReadCase
+struct ReadCase : cases::Named
 {
-    const char* name;
     const char* text;
     double value;
     NumberRange range;
     std::size_t length;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ReadNumberTest : public testing::TestWithParam<ReadCase>
-{
-};
+using ReadNumberTest = cases::Table<ReadCase>;
 
 TEST_P(ReadNumberTest, ReadsTheLeadingNumber)
 {
@@ -73,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"subnormal", "1E-310", 1e-310, NumberRange::Fits, 6},
                     ReadCase{"largest", "1.7976931348623157E308",
                              std::numeric_limits<double>::max(), NumberRange::Fits, 22}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    cases::TagOf{});
 
 TEST(ReadNumberTest, IgnoresTheLocale)
 {
