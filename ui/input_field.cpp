@@ -92,7 +92,8 @@ bool InputField::pasteLongText(QClipboard::Mode mode)
     if (pasted.size() < STEADY_CARET_LENGTH)
         return false;
     // One replacement of the whole text: the toolkit's paste would record an undo step for each
-    // character, hundreds of megabytes for a long text, kept until the program ends.
+    // character, hundreds of megabytes for a long text, whose room the field keeps even once it
+    // is emptied.
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
     const QString current = text();
