@@ -1,20 +1,51 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
-// The two circuit pictures: their drawings, and the labels the window writes on them in its own
-// face.
+// The two circuit pictures, black lines one pixel wide on white, described in picture pixels:
+// x to the right and y down from the top-left corner; pixel (x, y) is the square from (x, y) to
+// (x + 1, y + 1). Each picture is its own wires and parts, plus the generator and the load that
+// both pictures draw alike around their wire's column.
 namespace assets {
 
-inline constexpr const char* LOW_PASS_PICTURE = ":/assets/low_pass.svg";
-inline constexpr const char* HIGH_PASS_PICTURE = ":/assets/high_pass.svg";
+// The names the window's control table gives the two pictures.
+inline constexpr const char* LOW_PASS_PICTURE = "low_pass";
+inline constexpr const char* HIGH_PASS_PICTURE = "high_pass";
 
 // Height of the labels' letters' em square, in picture pixels: capitals about 9 pixels high.
 inline constexpr int LABEL_PIXELS = 12;
 
-// One label: its text and where its baseline starts, in picture pixels.
+// Radius of the filled dots at the junctions, in picture pixels.
+inline constexpr double DOT_RADIUS = 2;
+
+// A point of the picture's plane; the centre of pixel (x, y) is (x + 0.5, y + 0.5).
+struct Point
+{
+    double x;
+    double y;
+};
+
+// A straight line along one row or one column, from pixel (x1, y1) to pixel (x2, y2), both
+// included.
+struct Line
+{
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+};
+
+// A coil: four equal humps along a row or a column, between the two ends of `along`, bulging out
+// to the row (coil along a row) or the column (along a column) `reach`.
+struct Coil
+{
+    Line along;
+    int reach;
+};
+
+// One label: its text and the pixel its baseline starts at.
 struct PictureLabel
 {
     const char* text;
@@ -22,32 +53,60 @@ struct PictureLabel
     int y;
 };
 
-inline constexpr std::array<PictureLabel, 6> LOW_PASS_LABELS{{
-    {"Rs", 41, 66},
-    {"Vs", 47, 114},
-    {"L", 163, 15},
-    {"C", 102, 84},
-    {"C", 249, 84},
-    {"RL", 297, 78},
-}};
-
-inline constexpr std::array<PictureLabel, 6> HIGH_PASS_LABELS{{
-    {"Rs", 50, 66},
-    {"Vs", 56, 114},
-    {"C1", 163, 14},
-    {"L1", 134, 90},
-    {"L1", 230, 90},
-    {"RL", 306, 78},
-}};
-
-// The labels of the picture at path (one of the two above); none for any other.
-constexpr std::span<const PictureLabel> labelsOf(std::string_view path)
+// One picture.
+struct Picture
 {
-    if (path == LOW_PASS_PICTURE)
-        return LOW_PASS_LABELS;
-    if (path == HIGH_PASS_PICTURE)
-        return HIGH_PASS_LABELS;
-    return {};
-}
+    int width;
+    int height;
+    int generatorWire;                    // column of the generator's wire: box, Rs and Vs
+    int loadWire;                         // column of the load's wire, with RL on it
+    std::span<const Line> lines;          // every other wire, and the capacitors' plates
+    std::span<const Coil> coils;          // the coils
+    std::span<const Point> dots;          // centres of the junction dots
+    std::span<const PictureLabel> labels; // the labels, written in the window's own face
+};
+
+// The picture called name (one of the two above); an empty one for any other name.
+const Picture& pictureNamed(std::string_view name);
+
+// Half an ellipse whose axes run along the rows and columns: from one end through its apex to
+// the other end.
+struct HalfEllipse
+{
+    Point from;
+    Point apex;
+    Point to;
+};
+
+// A cubic curve from `from` to `to`, pulled towards its two control points.
+struct Cubic
+{
+    Point from;
+    Point control1;
+    Point control2;
+    Point to;
+};
+
+// A circle's outline.
+struct Circle
+{
+    Point centre;
+    double radius;
+};
+
+// What a picture is drawn with, one pixel wide: straight lines along the rows and columns, and
+// the slanted and curved lines of the zigzags, coils and the source.
+struct Strokes
+{
+    std::vector<Line> lines;                   // the straight lines
+    std::vector<std::vector<Point>> polylines; // broken lines, each through its points in order
+    std::vector<HalfEllipse> arcs;             // the coils' humps
+    std::vector<Cubic> cubics;                 // the source's wave
+    std::vector<Circle> circles;               // the source's outline
+    std::vector<Point> dots;                   // centres of the filled dots
+};
+
+// A picture broken down into its strokes.
+Strokes strokesOf(const Picture& picture);
 
 } // namespace assets

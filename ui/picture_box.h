@@ -4,13 +4,12 @@
 
 #include <QFont>
 #include <QFrame>
-#include <QSvgRenderer>
 
 #include <span>
 
-// A circuit picture inside a thin fixed border: the drawing at its natural size from a vector
-// file, so it stays sharp at any scale factor, and its labels written in the window's own face.
-// Screen readers see it as an image.
+// A circuit picture inside a thin fixed border, drawn at its natural size from its description,
+// its straight lines on whole device pixels so that they stay sharp at any scale factor, and its
+// labels written in the window's own face. Screen readers see it as an image.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -19,23 +18,26 @@ public:
     // Width of the border on each side, in pixels.
     static constexpr int BORDER = 2;
 
-    // A box showing the picture at path (assets::LOW_PASS_PICTURE or HIGH_PASS_PICTURE).
-    explicit PictureBox(const char* path, QWidget* parent = nullptr);
+    // A box showing the picture called name (assets::LOW_PASS_PICTURE or HIGH_PASS_PICTURE).
+    explicit PictureBox(const char* name, QWidget* parent = nullptr);
+
+    // The picture shown.
+    const assets::Picture& picture() const { return m_picture; }
 
     // The picture's own size, without the border.
-    QSize pictureSize() const;
+    QSize pictureSize() const { return {m_picture.width, m_picture.height}; }
 
     // The face the labels are written in.
     QFont labelFont() const { return m_labelFont; }
 
     // The labels written on the picture.
-    std::span<const assets::PictureLabel> labels() const { return m_labels; }
+    std::span<const assets::PictureLabel> labels() const { return m_picture.labels; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer m_renderer;
-    std::span<const assets::PictureLabel> m_labels;
+    const assets::Picture& m_picture;
+    const assets::Strokes m_strokes;
     QFont m_labelFont;
 };

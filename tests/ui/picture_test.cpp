@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -65,9 +67,14 @@ const Probe HIGH_PASS[] = {
     {"second last row", 5, 155, Ink::White},
 };
 
-int grey(const QImage& image, int x, int y)
+int grey(const QImage& image, QPoint device)
 {
-    return qGray(image.pixel(x, y));
+    return qGray(image.pixel(device));
+}
+
+bool isWhole(qreal ratio)
+{
+    return std::abs(ratio - std::round(ratio)) < 1e-6;
 }
 
 } // namespace
@@ -83,6 +90,7 @@ private Q_SLOTS:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         m_ratio = m_form->devicePixelRatioF();
+        m_window = m_form->grab().toImage();
         qInfo("device pixel ratio %g", m_ratio);
     }
 
@@ -98,19 +106,22 @@ private Q_SLOTS:
             QTest::addRow("high pass: %s", p.what) << true << p.x << p.y << (p.ink == Ink::Black);
     }
 
-    // Every pixel of a one-pixel line is fully inked at any whole scale: the line is sharp.
+    // At a whole scale every device pixel of a picture pixel on a one-pixel line is fully inked,
+    // and those beside it are paper.
     void probes()
     {
+        if (!isWhole(m_ratio))
+            QSKIP("a picture pixel is no whole number of device pixels at this scale");
         QFETCH(bool, highPass);
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(bool, black);
-        const QImage image = grabPicture(highPass ? m_form->Image2 : m_form->Image1);
+        const PictureBox* box = highPass ? m_form->Image2 : m_form->Image1;
         const int r = int(std::lround(m_ratio));
+        const QPoint corner = devicePixel(box, pictureCentre(box, x, y)) - QPoint(r / 2, r / 2);
         for (int dy = 0; dy < r; ++dy) {
             for (int dx = 0; dx < r; ++dx) {
-                const int g = grey(image, (x + PictureBox::BORDER) * r + dx,
-                                   (y + PictureBox::BORDER) * r + dy);
+                const int g = grey(m_window, corner + QPoint(dx, dy));
                 if (black)
                     QVERIFY2(g < 100, qPrintable(QStringLiteral("grey %1").arg(g)));
                 else
@@ -119,16 +130,36 @@ private Q_SLOTS:
         }
     }
 
+    // Every straight line of the pictures is sharp at any scale: wherever nothing else is drawn
+    // near it, it is a band of fully inked device pixels, as wide as the scale rounded (one at
+    // least) along its whole length, on paper, where the picture pixel it stands for lies.
+    void straightLinesSharp()
+    {
+        const int weight = std::max(1, int(std::lround(m_ratio)));
+        for (const PictureBox* box : {m_form->Image1, m_form->Image2}) {
+            const assets::Strokes strokes = assets::strokesOf(box->picture());
+            const QList<QRectF> drawn = extentsOf(box, strokes);
+            for (std::size_t i = 0; i < strokes.lines.size(); ++i) {
+                QList<QRectF> others = drawn;
+                others.removeAt(qsizetype(i));
+                checkLine(box, strokes.lines[i], others, weight);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+
     // The picture fills the box inside its border, two pixels in from every side.
     void insideTheBorder()
     {
-        for (PictureBox* box : {m_form->Image1, m_form->Image2}) {
-            const QImage image = grabPicture(box);
-            const int r = int(std::lround(m_ratio));
+        for (const PictureBox* box : {m_form->Image1, m_form->Image2}) {
             const QSize size = box->pictureSize();
-            QVERIFY(grey(image, 2 * r, 2 * r) > 224);
-            QVERIFY(grey(image, (2 + size.width()) * r - 1, (2 + size.height()) * r - 1) > 224);
-            QVERIFY(image.pixel(1 * r, 40 * r) != image.pixel(2 * r, 40 * r));
+            QVERIFY(grey(m_window, devicePixel(box, pictureCentre(box, 0, 0))) > 224);
+            QVERIFY(grey(m_window,
+                         devicePixel(box, pictureCentre(box, size.width() - 1, size.height() - 1))) >
+                    224);
+            QVERIFY(m_window.pixel(devicePixel(box, pictureCentre(box, -1, 40))) !=
+                    m_window.pixel(devicePixel(box, pictureCentre(box, 0, 40))));
         }
         QCOMPARE(m_form->Image2->geometry().bottom() + 1, 377);
     }
@@ -140,11 +171,11 @@ private Q_SLOTS:
         for (PictureBox* box : {m_form->Image1, m_form->Image2}) {
             QCOMPARE(QFontInfo(box->labelFont()).family(), appearance::sansFamily());
             QCOMPARE(box->labelFont().pixelSize(), assets::LABEL_PIXELS);
-            const QImage shown = grabPicture(box);
-            QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
-            expected.setDevicePixelRatio(shown.devicePixelRatio());
+            QImage expected(m_window.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(m_window.devicePixelRatio());
             expected.fill(Qt::white);
             QPainter painter(&expected);
+            painter.translate(box->mapTo(m_form.get(), QPoint(0, 0)));
             painter.setFont(box->labelFont());
             painter.setPen(Qt::black);
             const QFontMetrics metrics(box->labelFont());
@@ -153,12 +184,12 @@ private Q_SLOTS:
                 painter.drawText(at, QString::fromLatin1(label.text));
                 const QRect glyphs =
                     metrics.tightBoundingRect(QString::fromLatin1(label.text)).translated(at);
-                const QRect device(glyphs.topLeft() * m_ratio, glyphs.size() * m_ratio);
+                const QRect device = deviceRect(box, glyphs).toAlignedRect();
                 int inked = 0;
                 for (int y = device.top(); y <= device.bottom(); ++y) {
                     for (int x = device.left(); x <= device.right(); ++x) {
                         const int want = qGray(expected.pixel(x, y));
-                        const int got = qGray(shown.pixel(x, y));
+                        const int got = qGray(m_window.pixel(x, y));
                         QVERIFY2(std::abs(want - got) <= 8,
                                  qPrintable(QStringLiteral("%1 %2 at %3,%4: grey %5, not %6")
                                                 .arg(box->objectName(), QLatin1String(label.text))
@@ -181,17 +212,17 @@ private Q_SLOTS:
         const QColor teal(0, 128, 128);
         QWidget* const boxes[] = {m_form->Image1, m_form->Image2, m_form->Label3, m_form->Label4};
         for (QWidget* box : boxes) {
-            const QImage image = grabPicture(box);
-            const int w = image.width();
-            const int h = image.height();
-            const std::pair<const char*, QPoint> edges[] = {
-                {"top", {w / 2, 0}},
-                {"left", {0, h / 2}},
-                {"bottom", {w / 2, h - 1}},
-                {"right", {w - 1, h / 2}},
+            // Half a pixel in from each edge, in the box's own pixels.
+            const double w = box->width();
+            const double h = box->height();
+            const std::pair<const char*, QPointF> edges[] = {
+                {"top", {w / 2, 0.5}},
+                {"left", {0.5, h / 2}},
+                {"bottom", {w / 2, h - 0.5}},
+                {"right", {w - 0.5, h / 2}},
             };
             for (const auto& [side, point] : edges) {
-                const QColor shown = image.pixelColor(point);
+                const QColor shown = m_window.pixelColor(devicePixel(box, point));
                 QVERIFY2(
                     shown != QColor(Qt::white) && shown != teal && shown.lightness() < 230,
                     qPrintable(QStringLiteral("%1: %2 edge is %3")
@@ -201,9 +232,146 @@ private Q_SLOTS:
     }
 
 private:
-    QImage grabPicture(QWidget* w) const { return w->grab().toImage(); }
+    // A point of a box, in the box's pixels, in the window's device pixels.
+    QPointF devicePoint(const QWidget* box, QPointF point) const
+    {
+        return (QPointF(box->mapTo(m_form.get(), QPoint(0, 0))) + point) * m_ratio;
+    }
+
+    // The device pixel under a point of a box.
+    QPoint devicePixel(const QWidget* box, QPointF point) const
+    {
+        const QPointF device = devicePoint(box, point);
+        return {int(std::floor(device.x())), int(std::floor(device.y()))};
+    }
+
+    // A rectangle of a box, in the window's device pixels.
+    QRectF deviceRect(const QWidget* box, const QRectF& rect) const
+    {
+        return {devicePoint(box, rect.topLeft()), devicePoint(box, rect.bottomRight() + QPointF(1, 1))};
+    }
+
+    // The centre of a picture pixel, in the box's pixels.
+    static QPointF pictureCentre(const PictureBox*, int x, int y)
+    {
+        return {PictureBox::BORDER + x + 0.5, PictureBox::BORDER + y + 0.5};
+    }
+
+    // Where each stroke of a picture, and each label, can leave ink, in the window's device
+    // pixels: the straight lines first, in their order.
+    QList<QRectF> extentsOf(const PictureBox* box, const assets::Strokes& strokes) const
+    {
+        QList<QRectF> extents;
+        // A rectangle of the picture, widened by half a line and then by a device pixel for the
+        // smoothed edges of what is not straight.
+        const auto add = [&](const QRectF& picture) {
+            const QRectF widened = picture.adjusted(-0.5, -0.5, 0.5, 0.5)
+                                       .translated(PictureBox::BORDER, PictureBox::BORDER);
+            extents.append(QRectF(devicePoint(box, widened.topLeft()),
+                                  devicePoint(box, widened.bottomRight()))
+                               .adjusted(-1, -1, 1, 1));
+        };
+        const auto around = [](std::initializer_list<assets::Point> points) {
+            QRectF extent(QPointF(points.begin()->x, points.begin()->y), QSizeF(0, 0));
+            for (const assets::Point& p : points)
+                extent = extent.united(QRectF(QPointF(p.x, p.y), QSizeF(0, 0)));
+            return extent;
+        };
+        for (const assets::Line& line : strokes.lines) {
+            add(QRectF(QPointF(std::min(line.x1, line.x2) + 0.5, std::min(line.y1, line.y2) + 0.5),
+                       QPointF(std::max(line.x1, line.x2) + 0.5, std::max(line.y1, line.y2) + 0.5)));
+        }
+        for (const std::vector<assets::Point>& line : strokes.polylines) {
+            for (std::size_t i = 1; i < line.size(); ++i)
+                add(around({line[i - 1], line[i]}));
+        }
+        for (const assets::HalfEllipse& arc : strokes.arcs)
+            add(around({arc.from, arc.apex, arc.to}));
+        for (const assets::Cubic& c : strokes.cubics)
+            add(around({c.from, c.control1, c.control2, c.to}));
+        for (const assets::Circle& c : strokes.circles) {
+            add(QRectF(c.centre.x - c.radius, c.centre.y - c.radius, 2 * c.radius, 2 * c.radius));
+        }
+        for (const assets::Point& dot : strokes.dots) {
+            const double r = assets::DOT_RADIUS - 0.5;
+            add(QRectF(dot.x - r, dot.y - r, 2 * r, 2 * r));
+        }
+        const QFontMetrics metrics(box->labelFont());
+        for (const assets::PictureLabel& label : box->labels())
+            add(metrics.tightBoundingRect(QString::fromLatin1(label.text))
+                    .translated(label.x, label.y));
+        return extents;
+    }
+
+    // Checks one straight line of a box across its whole length, away from its ends and from
+    // everything else drawn (others).
+    void checkLine(const PictureBox* box, const assets::Line& line, const QList<QRectF>& others,
+                   int weight) const
+    {
+        const bool alongRow = line.y1 == line.y2;
+        QVERIFY(alongRow || line.x1 == line.x2);
+        const int from = std::min(alongRow ? line.x1 : line.y1, alongRow ? line.x2 : line.y2);
+        const int to = std::max(alongRow ? line.x1 : line.y1, alongRow ? line.x2 : line.y2);
+        const int across = alongRow ? line.y1 : line.x1;
+        // The device pixels of the picture's pixels, on both axes: along from the first to the
+        // last pixel of the line, across the line's own pixel, with a margin on either side.
+        const auto device = [&](double alongAt, double acrossAt) {
+            const QPointF picture = alongRow ? QPointF(alongAt, acrossAt) : QPointF(acrossAt, alongAt);
+            const QPointF d = devicePoint(box, picture + QPointF(PictureBox::BORDER, PictureBox::BORDER));
+            return alongRow ? std::pair(d.x(), d.y()) : std::pair(d.y(), d.x());
+        };
+        const int margin = weight + 1;
+        const int first = int(std::ceil(device(from, 0).first)) + margin;
+        const int last = int(std::floor(device(to + 1, 0).first)) - 1 - margin;
+        const double pixelStart = device(0, across).second;
+        const double pixelEnd = device(0, across + 1).second;
+        const int low = int(std::floor(pixelStart)) - margin;
+        const int high = int(std::ceil(pixelEnd)) + margin;
+        const QString what = QStringLiteral("%1: line (%2,%3)-(%4,%5)")
+                                 .arg(box->objectName())
+                                 .arg(line.x1)
+                                 .arg(line.y1)
+                                 .arg(line.x2)
+                                 .arg(line.y2);
+        int checked = 0;
+        for (int a = first; a <= last; ++a) {
+            const QRectF window = alongRow ? QRectF(a, low, 1, high - low + 1)
+                                           : QRectF(low, a, high - low + 1, 1);
+            if (std::any_of(others.begin(), others.end(),
+                            [&](const QRectF& other) { return other.intersects(window); }))
+                continue;
+            int inkFrom = -1;
+            int inkTo = -1;
+            for (int c = low; c <= high; ++c) {
+                const int g = grey(m_window, alongRow ? QPoint(a, c) : QPoint(c, a));
+                const QString at = QStringLiteral("%1, device pixel %2 of %3 across: grey %4")
+                                       .arg(what)
+                                       .arg(c)
+                                       .arg(a)
+                                       .arg(g);
+                QVERIFY2(g <= 64 || g >= 192, qPrintable(at + QStringLiteral(", half inked")));
+                if (g <= 64) {
+                    QVERIFY2(inkTo < 0 || inkTo == c - 1, qPrintable(at + QStringLiteral(", a second band")));
+                    inkFrom = inkFrom < 0 ? c : inkFrom;
+                    inkTo = c;
+                }
+            }
+            QVERIFY2(inkFrom >= 0, qPrintable(what + QStringLiteral(": no ink at %1").arg(a)));
+            QVERIFY2(inkTo - inkFrom + 1 == weight,
+                     qPrintable(what + QStringLiteral(": %1 device pixels wide at %2, not %3")
+                                           .arg(inkTo - inkFrom + 1)
+                                           .arg(a)
+                                           .arg(weight)));
+            QVERIFY2(inkFrom < pixelEnd && inkTo + 1 > pixelStart,
+                     qPrintable(what + QStringLiteral(": drawn off its pixel at %1").arg(a)));
+            ++checked;
+        }
+        // Only the short strokes of the plus and minus signs may have nothing clear of the rest.
+        QVERIFY2(checked > 0 || to - from < 8, qPrintable(what + QStringLiteral(": never clear")));
+    }
 
     std::unique_ptr<Form1> m_form;
+    QImage m_window;
     qreal m_ratio = 1;
 };
 
