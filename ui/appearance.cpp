@@ -13,6 +13,13 @@ constexpr double SMALL_POINTS = 8.25;
 constexpr double TITLE_POINTS = 9.75;
 constexpr const char* SYMBOL_FAMILY = "Symbol";
 
+// Whether a family of that very name is installed: no alias the system resolves it to counts, and
+// no face is loaded to find out.
+bool isInstalled(const QString& family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 QFont sansFont(double points, bool bold)
 {
     QFont font(sansFamily());
@@ -27,18 +34,20 @@ QFont sansFont(double points, bool bold)
 QString sansFamily()
 {
     static const QString family = [] {
-        // Substitutes are only tried when the family itself is missing, so there is no need to
-        // list every installed family (slow) to find out. Substitutes the system already set
-        // stand.
         const QString wanted = QString::fromLatin1(SANS_FAMILY);
-        if (QFont::substitutes(wanted).isEmpty()) {
-            QStringList substitutes;
+        if (isInstalled(wanted))
+            return wanted;
+        // Substitutes the platform registered with the toolkit stand.
+        QStringList substitutes = QFont::substitutes(wanted);
+        if (substitutes.isEmpty()) {
             for (const char* name : SANS_SUBSTITUTES)
                 substitutes << QString::fromLatin1(name);
-            QFont::insertSubstitutions(wanted, substitutes);
         }
-        // Asked for by the face's real name from now on: no fonts asked for by a missing name,
-        // each looked up anew among the fallbacks.
+        for (const QString& name : substitutes) {
+            if (isInstalled(name))
+                return name;
+        }
+        // None of them: the face the system gives a sans-serif font.
         QFont font(wanted);
         font.setStyleHint(QFont::SansSerif);
         return QFontInfo(font).family();
@@ -50,7 +59,7 @@ bool hasSymbolFace()
 {
     static const bool found = [] {
         const QString family = QString::fromLatin1(SYMBOL_FAMILY);
-        return QFontDatabase::hasFamily(family) &&
+        return isInstalled(family) &&
                QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
     }();
     return found;

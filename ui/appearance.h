@@ -21,9 +21,10 @@ inline constexpr const char* SANS_FAMILY = "MS Sans Serif";
 // with the same widths, so captions fit the boxes they were measured for.
 inline constexpr std::array<const char*, 3> SANS_SUBSTITUTES{"Liberation Sans", "Arimo", "Arial"};
 
-// The family every caption is drawn in: SANS_FAMILY where it is installed, otherwise the first
-// installed of SANS_SUBSTITUTES (through Qt's substitutes, unless the system sets its own), looked
-// up once.
+// The family every caption is drawn in: SANS_FAMILY where a family of that name is installed,
+// otherwise the first installed of its substitutes (those the platform registered with the
+// toolkit, else SANS_SUBSTITUTES), otherwise the system's sans-serif face; looked up once, by name
+// among the installed families.
 QString sansFamily();
 
 // Whether a real "Symbol" face, with its symbol mapping, is installed (looked up once).
