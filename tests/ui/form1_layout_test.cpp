@@ -107,6 +107,7 @@ private Q_SLOTS:
         // would fail for want of a font, not for a fault of the window.
         QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")),
                  "Liberation Sans is not installed (Debian package fonts-liberation)");
+        m_desktopFont = QApplication::font();
     }
 
     void init()
@@ -218,6 +219,14 @@ private Q_SLOTS:
         }
     }
 
+    // Building the window leaves the application's font as the desktop set it, for the message
+    // boxes and menus, though the window's face stands in for it while the controls are built.
+    void desktopFontKept()
+    {
+        QCOMPARE(QApplication::font(), m_desktopFont);
+        QVERIFY(m_form->font() != m_desktopFont);
+    }
+
     void substituteFaceWhenMissing()
     {
         if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
@@ -305,6 +314,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Form1> m_form;
+    QFont m_desktopFont;
 };
 
 int main(int argc, char* argv[])
