@@ -35,6 +35,7 @@ constexpr double ZIGZAG_SWING = 4;
 constexpr int ZIGZAG_POINTS_PER_SIDE = 3;
 constexpr int COIL_HUMPS = 4;
 
+// clang-format off
 constexpr std::array LOW_PASS_LINES{
     Line{32, TOP_WIRE, 142, TOP_WIRE},
     Line{191, TOP_WIRE, 288, TOP_WIRE},
@@ -54,12 +55,7 @@ constexpr std::array LOW_PASS_COILS{
     Coil{{142, TOP_WIRE, 191, TOP_WIRE}, 19}, // the series coil L
 };
 
-constexpr std::array LOW_PASS_DOTS{
-    Point{93.5, 25.5},
-    Point{93.5, 147.5},
-    Point{240.5, 25.5},
-    Point{240.5, 147.5},
-};
+constexpr std::array LOW_PASS_SHUNTS{93, 240};
 
 constexpr std::array LOW_PASS_LABELS{
     PictureLabel{"Rs", 41, 66},
@@ -89,12 +85,7 @@ constexpr std::array HIGH_PASS_COILS{
     Coil{{224, 61, 224, 110}, 218},
 };
 
-constexpr std::array HIGH_PASS_DOTS{
-    Point{127.5, 25.5},
-    Point{127.5, 147.5},
-    Point{224.5, 25.5},
-    Point{224.5, 147.5},
-};
+constexpr std::array HIGH_PASS_SHUNTS{127, 224};
 
 constexpr std::array HIGH_PASS_LABELS{
     PictureLabel{"Rs", 50, 66},
@@ -105,11 +96,18 @@ constexpr std::array HIGH_PASS_LABELS{
     PictureLabel{"RL", 306, 78},
 };
 
-constexpr Picture LOW_PASS{318, 155, 32, 288, LOW_PASS_LINES, LOW_PASS_COILS, LOW_PASS_DOTS,
-                           LOW_PASS_LABELS};
-constexpr Picture HIGH_PASS{332, 157, 41, 297, HIGH_PASS_LINES, HIGH_PASS_COILS, HIGH_PASS_DOTS,
-                            HIGH_PASS_LABELS};
+constexpr Picture LOW_PASS{
+    .width = 318, .height = 155, .generatorWire = 32, .loadWire = 288,
+    .lines = LOW_PASS_LINES, .coils = LOW_PASS_COILS, .shunts = LOW_PASS_SHUNTS,
+    .labels = LOW_PASS_LABELS,
+};
+constexpr Picture HIGH_PASS{
+    .width = 332, .height = 157, .generatorWire = 41, .loadWire = 297,
+    .lines = HIGH_PASS_LINES, .coils = HIGH_PASS_COILS, .shunts = HIGH_PASS_SHUNTS,
+    .labels = HIGH_PASS_LABELS,
+};
 constexpr Picture NO_PICTURE{0, 0, 0, 0, {}, {}, {}, {}};
+// clang-format on
 
 constexpr double centreOf(int pixel)
 {
@@ -151,6 +149,7 @@ void addCoil(const Coil& coil, Strokes& strokes)
 
 void addGenerator(int x, Strokes& strokes)
 {
+    // clang-format off
     strokes.lines.insert(strokes.lines.end(), {
         Line{x + BOX_LEFT, BOX_TOP, x + BOX_RIGHT, BOX_TOP},
         Line{x + BOX_LEFT, BOX_BOTTOM, x + BOX_RIGHT, BOX_BOTTOM},
@@ -163,21 +162,22 @@ void addGenerator(int x, Strokes& strokes)
         Line{x, VS_TOP + 2, x, VS_TOP + 6},
         Line{x - 2, VS_BOTTOM - 4, x + 2, VS_BOTTOM - 4}, // minus
     });
+    // clang-format on
     strokes.polylines.push_back(zigzag(x, RS_TOP, RS_BOTTOM));
     strokes.circles.push_back({{double(x), VS_CENTRE}, VS_RADIUS});
     // One period of the wave, crest on the left and trough on the right, about the circle's centre.
     const Point centre{double(x), VS_CENTRE};
     const auto at = [&](double dx, double dy) { return Point{centre.x + dx, centre.y + dy}; };
-    strokes.cubics.push_back({at(-WAVE_HALF_WIDTH, 0), at(-6, -WAVE_HEIGHT), at(-3, -WAVE_HEIGHT), centre});
-    strokes.cubics.push_back({centre, at(3, WAVE_HEIGHT), at(6, WAVE_HEIGHT), at(WAVE_HALF_WIDTH, 0)});
+    strokes.cubics.push_back(
+        {at(-WAVE_HALF_WIDTH, 0), at(-6, -WAVE_HEIGHT), at(-3, -WAVE_HEIGHT), centre});
+    strokes.cubics.push_back(
+        {centre, at(3, WAVE_HEIGHT), at(6, WAVE_HEIGHT), at(WAVE_HALF_WIDTH, 0)});
 }
 
 void addLoad(int x, Strokes& strokes)
 {
-    strokes.lines.insert(strokes.lines.end(), {
-        Line{x, TOP_WIRE, x, RL_TOP},
-        Line{x, RL_BOTTOM, x, BOTTOM_WIRE},
-    });
+    strokes.lines.push_back({x, TOP_WIRE, x, RL_TOP});
+    strokes.lines.push_back({x, RL_BOTTOM, x, BOTTOM_WIRE});
     strokes.polylines.push_back(zigzag(x, RL_TOP, RL_BOTTOM));
 }
 
@@ -202,7 +202,10 @@ Strokes strokesOf(const Picture& picture)
     addLoad(picture.loadWire, strokes);
     for (const Coil& coil : picture.coils)
         addCoil(coil, strokes);
-    strokes.dots.assign(picture.dots.begin(), picture.dots.end());
+    for (const int x : picture.shunts) {
+        strokes.dots.push_back({centreOf(x), centreOf(TOP_WIRE)});
+        strokes.dots.push_back({centreOf(x), centreOf(BOTTOM_WIRE)});
+    }
     return strokes;
 }
 

@@ -62,7 +62,8 @@ struct Picture
     int loadWire;                         // column of the load's wire, with RL on it
     std::span<const Line> lines;          // every other wire, and the capacitors' plates
     std::span<const Coil> coils;          // the coils
-    std::span<const Point> dots;          // centres of the junction dots
+    std::span<const int> shunts;          // columns of the shunt parts' wires, dotted where
+                                          // they meet the top and bottom wires
     std::span<const PictureLabel> labels; // the labels, written in the window's own face
 };
 

@@ -34,7 +34,7 @@ QFont sansFont(double points, bool bold)
 QString sansFamily()
 {
     static const QString family = [] {
-        const QString wanted = QString::fromLatin1(SANS_FAMILY);
+        QString wanted = QString::fromLatin1(SANS_FAMILY);
         if (isInstalled(wanted))
             return wanted;
         // Substitutes the platform registered with the toolkit stand.

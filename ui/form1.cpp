@@ -119,6 +119,8 @@ public:
     ~ApplicationFontDuring() { QApplication::setFont(m_before); }
     ApplicationFontDuring(const ApplicationFontDuring&) = delete;
     ApplicationFontDuring& operator=(const ApplicationFontDuring&) = delete;
+    ApplicationFontDuring(ApplicationFontDuring&&) = delete;
+    ApplicationFontDuring& operator=(ApplicationFontDuring&&) = delete;
 
 private:
     const QFont m_before;

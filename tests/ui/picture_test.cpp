@@ -155,9 +155,8 @@ private Q_SLOTS:
         for (const PictureBox* box : {m_form->Image1, m_form->Image2}) {
             const QSize size = box->pictureSize();
             QVERIFY(grey(m_window, devicePixel(box, pictureCentre(box, 0, 0))) > 224);
-            QVERIFY(grey(m_window,
-                         devicePixel(box, pictureCentre(box, size.width() - 1, size.height() - 1))) >
-                    224);
+            QVERIFY(grey(m_window, devicePixel(box, pictureCentre(box, size.width() - 1,
+                                                                  size.height() - 1))) > 224);
             QVERIFY(m_window.pixel(devicePixel(box, pictureCentre(box, -1, 40))) !=
                     m_window.pixel(devicePixel(box, pictureCentre(box, 0, 40))));
         }
@@ -248,7 +247,8 @@ private:
     // A rectangle of a box, in the window's device pixels.
     QRectF deviceRect(const QWidget* box, const QRectF& rect) const
     {
-        return {devicePoint(box, rect.topLeft()), devicePoint(box, rect.bottomRight() + QPointF(1, 1))};
+        return {devicePoint(box, rect.topLeft()),
+                devicePoint(box, rect.bottomRight() + QPointF(1, 1))};
     }
 
     // The centre of a picture pixel, in the box's pixels.
@@ -267,9 +267,9 @@ private:
         const auto add = [&](const QRectF& picture) {
             const QRectF widened = picture.adjusted(-0.5, -0.5, 0.5, 0.5)
                                        .translated(PictureBox::BORDER, PictureBox::BORDER);
-            extents.append(QRectF(devicePoint(box, widened.topLeft()),
-                                  devicePoint(box, widened.bottomRight()))
-                               .adjusted(-1, -1, 1, 1));
+            extents.append(
+                QRectF(devicePoint(box, widened.topLeft()), devicePoint(box, widened.bottomRight()))
+                    .adjusted(-1, -1, 1, 1));
         };
         const auto around = [](std::initializer_list<assets::Point> points) {
             QRectF extent(QPointF(points.begin()->x, points.begin()->y), QSizeF(0, 0));
@@ -278,8 +278,9 @@ private:
             return extent;
         };
         for (const assets::Line& line : strokes.lines) {
-            add(QRectF(QPointF(std::min(line.x1, line.x2) + 0.5, std::min(line.y1, line.y2) + 0.5),
-                       QPointF(std::max(line.x1, line.x2) + 0.5, std::max(line.y1, line.y2) + 0.5)));
+            add(QRectF(
+                QPointF(std::min(line.x1, line.x2) + 0.5, std::min(line.y1, line.y2) + 0.5),
+                QPointF(std::max(line.x1, line.x2) + 0.5, std::max(line.y1, line.y2) + 0.5)));
         }
         for (const std::vector<assets::Point>& line : strokes.polylines) {
             for (std::size_t i = 1; i < line.size(); ++i)
@@ -316,8 +317,10 @@ private:
         // The device pixels of the picture's pixels, on both axes: along from the first to the
         // last pixel of the line, across the line's own pixel, with a margin on either side.
         const auto device = [&](double alongAt, double acrossAt) {
-            const QPointF picture = alongRow ? QPointF(alongAt, acrossAt) : QPointF(acrossAt, alongAt);
-            const QPointF d = devicePoint(box, picture + QPointF(PictureBox::BORDER, PictureBox::BORDER));
+            const QPointF picture =
+                alongRow ? QPointF(alongAt, acrossAt) : QPointF(acrossAt, alongAt);
+            const QPointF d =
+                devicePoint(box, picture + QPointF(PictureBox::BORDER, PictureBox::BORDER));
             return alongRow ? std::pair(d.x(), d.y()) : std::pair(d.y(), d.x());
         };
         const int margin = weight + 1;
@@ -335,8 +338,8 @@ private:
                                  .arg(line.y2);
         int checked = 0;
         for (int a = first; a <= last; ++a) {
-            const QRectF window = alongRow ? QRectF(a, low, 1, high - low + 1)
-                                           : QRectF(low, a, high - low + 1, 1);
+            const QRectF window =
+                alongRow ? QRectF(a, low, 1, high - low + 1) : QRectF(low, a, high - low + 1, 1);
             if (std::any_of(others.begin(), others.end(),
                             [&](const QRectF& other) { return other.intersects(window); }))
                 continue;
@@ -351,7 +354,8 @@ private:
                                        .arg(g);
                 QVERIFY2(g <= 64 || g >= 192, qPrintable(at + QStringLiteral(", half inked")));
                 if (g <= 64) {
-                    QVERIFY2(inkTo < 0 || inkTo == c - 1, qPrintable(at + QStringLiteral(", a second band")));
+                    QVERIFY2(inkTo < 0 || inkTo == c - 1,
+                             qPrintable(at + QStringLiteral(", a second band")));
                     inkFrom = inkFrom < 0 ? c : inkFrom;
                     inkTo = c;
                 }
