@@ -28,7 +28,7 @@ public:
     // How many device pixels wide a one-pixel line is.
     int weight() const { return m_weight; }
 
-    // A device pixel per picture pixel, at the device's scale.
+    // Device pixels per picture pixel.
     double scale() const { return m_scale; }
 
     // The device pixels a straight line fills.
