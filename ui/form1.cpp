@@ -11,6 +11,7 @@
 #include "result_announcer.h"
 #include "result_label.h"
 
+#include "calc/field_text.h"
 #include "calc/network.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -77,6 +79,14 @@ template <> QLabel* makeControl<QLabel>(const ControlSpec& spec, QWidget* parent
 template <> PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget* parent)
 {
     return new PictureBox(spec.caption, parent);
+}
+
+// A field's text for the calculator, every code unit of it, however the toolkit would convert it.
+std::string fieldText(const QLineEdit* field)
+{
+    const QString text = field->text();
+    return calc::FieldTextFromUtf16(
+        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
 }
 
 QFont fontOf(const ControlSpec& spec)
@@ -209,8 +219,8 @@ void Form1::setFocusOrder()
 void Form1::calculate()
 {
     const calc::CalcOutcome outcome =
-        calc::Calculate(Text1->text().toStdString(), Text2->text().toStdString(),
-                        Text3->text().toStdString(), QLocale().decimalPoint().toStdString());
+        calc::Calculate(fieldText(Text1), fieldText(Text2), fieldText(Text3),
+                        QLocale().decimalPoint().toStdString());
     if (outcome.resultsChanged) {
         const QString lText = QString::fromStdString(outcome.lText);
         const QString cText = QString::fromStdString(outcome.cText);
