@@ -17,6 +17,8 @@ void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    // A text that takes no focus is what screen readers read as the alert's message.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon()); // no icon anywhere in the box

@@ -7,6 +7,7 @@
 #include "calc/field_check.h"
 #include "calc/network.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -418,7 +419,7 @@ private Q_SLOTS:
         form.Text3->setText(QStringLiteral("50"));
 
         QString title, text, buttons, lShown;
-        bool plain = false, noIcon = false, modal = false, closed = false;
+        bool plain = false, noIcon = false, modal = false, closed = false, textFocusable = true;
         QTimer::singleShot(0, &form, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -433,6 +434,11 @@ private Q_SLOTS:
                 noIcon = noIcon && b->icon().isNull();
             }
             lShown = form.Label3->text();
+            // Screen readers read an alert's text only from what takes no focus.
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text() == text)
+                    textFocusable = QAccessible::queryAccessibleInterface(label)->state().focusable;
+            }
             QWidget* target = box->focusWidget() ? box->focusWidget() : box;
             QTest::keyClick(target, Qt::Key(key));
             QTimer::singleShot(0, &form, [&] { closed = !QApplication::activeModalWidget(); });
@@ -447,6 +453,7 @@ private Q_SLOTS:
         QVERIFY(plain);
         QVERIFY(noIcon);
         QVERIFY(modal);
+        QVERIFY(!textFocusable);
         QCOMPARE(lShown, QStringLiteral("0"));
         QTRY_VERIFY(closed);
     }
