@@ -1,5 +1,7 @@
 #include "result_announcer.h"
 
+#include <QAccessible>
+
 ResultAnnouncer::ResultAnnouncer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("resultAnnouncer"));
@@ -12,7 +14,13 @@ ResultAnnouncer::ResultAnnouncer(QWidget* parent) : QWidget(parent)
 void ResultAnnouncer::announce(const QString& text)
 {
     setAccessibleName(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Spoken as it is, with no role word before it.
+    QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
+#else
     // A screen reader speaks a notification when it comes to be shown.
     hide();
     show();
+#endif
 }

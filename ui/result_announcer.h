@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// Tells a screen reader of new results without showing anything: an empty widget of no size
-// that screen readers see as a notification, shown anew with each text, which is what they
-// present of a notification.
+// Tells a screen reader of new results without showing anything. From Qt 6.8 on, an
+// announcement from the window; before it, this empty widget of no size, which screen readers
+// see as a notification and present each time it is shown anew.
 class ResultAnnouncer : public QWidget
 {
     Q_OBJECT
