@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -205,27 +206,44 @@ private Q_SLOTS:
     }
 
     // The thin fixed border of the pictures and the result fields shows on all four sides, against
-    // the white inside and the teal outside alike.
+    // the white inside and the teal outside alike: going in from the box's outermost device pixel
+    // at the middle of each side, a pixel of neither colour, dark enough to see, comes within the
+    // border's width. At a fractional scale the toolkit may give the outermost, partly covered
+    // pixel to the window or to the box's inside.
     void borderOnEverySide()
     {
         const QColor teal(0, 128, 128);
+        const int band = int(std::ceil(PictureBox::BORDER * m_ratio));
         QWidget* const boxes[] = {m_form->Image1, m_form->Image2, m_form->Label3, m_form->Label4};
         for (QWidget* box : boxes) {
-            // Half a pixel in from each edge, in the box's own pixels.
-            const double w = box->width();
-            const double h = box->height();
-            const std::pair<const char*, QPointF> edges[] = {
-                {"top", {w / 2, 0.5}},
-                {"left", {0.5, h / 2}},
-                {"bottom", {w / 2, h - 0.5}},
-                {"right", {w - 0.5, h / 2}},
+            const QRectF device(devicePoint(box, {0, 0}),
+                                devicePoint(box, QPointF(box->width(), box->height())));
+            const int left = int(std::floor(device.left()));
+            const int top = int(std::floor(device.top()));
+            const int right = int(std::ceil(device.right())) - 1;
+            const int bottom = int(std::ceil(device.bottom())) - 1;
+            const int midX = int(device.center().x());
+            const int midY = int(device.center().y());
+            // Each side: its outermost device pixel and the step inward.
+            const std::tuple<const char*, QPoint, QPoint> sides[] = {
+                {"top", {midX, top}, {0, 1}},
+                {"left", {left, midY}, {1, 0}},
+                {"bottom", {midX, bottom}, {0, -1}},
+                {"right", {right, midY}, {-1, 0}},
             };
-            for (const auto& [side, point] : edges) {
-                const QColor shown = m_window.pixelColor(devicePixel(box, point));
-                QVERIFY2(
-                    shown != QColor(Qt::white) && shown != teal && shown.lightness() < 230,
-                    qPrintable(QStringLiteral("%1: %2 edge is %3")
-                                   .arg(box->objectName(), QLatin1String(side), shown.name())));
+            for (const auto& [side, outermost, inward] : sides) {
+                const auto isBorder = [&teal](const QColor& c) {
+                    return c != QColor(Qt::white) && c != teal && c.lightness() < 230;
+                };
+                QColor shown;
+                int depth = 0;
+                do
+                    shown = m_window.pixelColor(outermost + inward * depth++);
+                while (depth < band && !isBorder(shown));
+                QVERIFY2(isBorder(shown),
+                         qPrintable(QStringLiteral("%1: %2 edge is %3 %4 device pixel(s) in")
+                                        .arg(box->objectName(), QLatin1String(side), shown.name())
+                                        .arg(depth)));
             }
         }
     }
