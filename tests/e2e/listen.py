@@ -50,10 +50,18 @@ def between(phrases, start, end):
     return [text for at, text in phrases if start <= at < end]
 
 
+def orca_version():
+    """Orca's major version, from "orca 43.1"."""
+    said = subprocess.run(["orca", "--version"], check=True, capture_output=True, text=True,
+                          timeout=30).stdout
+    return int(re.search(r"(\d+)", said).group(1))
+
+
 def run(binary, work):
     log = os.path.join(work, "orca.log")
-    orca = subprocess.Popen(["orca", "-d", "braille", "-d", "braille-monitor", "--debug-file", log,
-                             "--replace"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # No --replace: that would end every other Orca of this user; this one has a bus of its own.
+    orca = subprocess.Popen(["orca", "-d", "braille", "-d", "braille-monitor", "--debug-file", log],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     app = None
     try:
         wait_for("Orca to start", lambda: any("Screen reader on" in t for _, t in spoken(log))
@@ -118,9 +126,13 @@ def run(binary, work):
     check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
     zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]
     message = [k for k, p in enumerate(equal) if NO_NETWORK in p]
-    check(zero and message and zero[0] < message[0],
-          f"not the results and then the message: {equal}")
-    check("space " in cleared, f"Orca's log stops before Azzera: {cleared}")
+    check(len(zero) == 1 and len(message) == 1,
+          f"not the results and the message, once each: {equal}")
+    # The program sends the results first. Orca 48 and later speak a new window before whatever
+    # else is queued, so the box comes first there; earlier ones keep the order they were sent.
+    if orca_version() < 48:
+        check(zero[0] < message[0], f"not the results and then the message: {equal}")
+    check(any(p.strip() == "space" for p in cleared), f"Orca's log stops before Azzera: {cleared}")
     check(not any("µH" in p for p in cleared), f"Azzera spoke results: {cleared}")
 
 
