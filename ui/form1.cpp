@@ -84,9 +84,7 @@ template <> PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget
 // A field's text for the calculator, every code unit of it, however the toolkit would convert it.
 std::string fieldText(const QLineEdit* field)
 {
-    const QString text = field->text();
-    return calc::FieldTextFromUtf16(
-        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
+    return calc::FieldTextFromUtf16(field->text().toStdU16String());
 }
 
 QFont fontOf(const ControlSpec& spec)
@@ -226,7 +224,11 @@ void Form1::calculate()
         const QString cText = QString::fromStdString(outcome.cText);
         Label3->setText(lText);
         Label4->setText(cText);
-        m_announcer->announce(QString::fromUtf8(controls::SPOKEN_RESULTS).arg(lText, cText));
+        const QString spoken = QString::fromUtf8(controls::SPOKEN_RESULTS).arg(lText, cText);
+        m_announcer->announce(spoken);
+        // What a screen reader says of "Calcola" when asked where the focus is, so that the
+        // results can be heard again without leaving it.
+        Command1->setAccessibleDescription(spoken);
     }
     if (outcome.message)
         m_presenter->showMessage(this, QString::fromStdString(*outcome.message));
@@ -240,4 +242,5 @@ void Form1::clearFields()
         field->setText(QString());
     for (QLabel* result : {Label3, Label4})
         result->clear();
+    Command1->setAccessibleDescription(QString());
 }

@@ -83,10 +83,11 @@ def run(binary, work):
         keys("Tab"); type_text("10"); keys("Tab"); type_text("50"); keys("Tab"); type_text("200")
         keys("shift+Tab", "shift+Tab", "shift+Tab")
         marks["typical"] = now(); keys("space"); time.sleep(1)
+        marks["where"] = now(); keys("KP_Enter"); time.sleep(1)  # Orca's where-am-I
 
         keys("Tab", "Tab", "Tab"); type_text("x"); keys("shift+Tab", "shift+Tab", "shift+Tab")
         marks["refused"] = now(); keys("space"); time.sleep(1.5)
-        keys("Return")  # closes the message box
+        marks["refused_box"] = now(); keys("Return")  # closes the message box
         # With no window manager nobody gives the window the keyboard back: as a user's click would.
         xdotool("windowfocus", "--sync", window)
 
@@ -112,16 +113,18 @@ def run(binary, work):
             app.wait()
 
     phrases = spoken(log)
-    typical = between(phrases, marks["typical"], marks["refused"])
-    refused = between(phrases, marks["refused"], marks["equal"])
+    typical = between(phrases, marks["typical"], marks["where"])
+    where = between(phrases, marks["where"], marks["refused"])
+    refused = between(phrases, marks["refused"], marks["refused_box"])
     equal = between(phrases, marks["equal"], marks["cleared"])
     cleared = between(phrases, marks["cleared"], marks["end"])
-    for name, said in (("typical", typical), ("refused", refused), ("equal", equal),
+    for name, said in (("typical", typical), ("where", where), ("refused", refused), ("equal", equal),
                        ("cleared", cleared)):
         print(f"{name}: {said}")
 
     results = "L 159.15E-02 µH, C 159.15E+00 pF"
     check(any(results in p for p in typical), f"the results were not spoken: {typical}")
+    check(any(results in p for p in where), f"where-am-I on Calcola did not tell the results: {where}")
     check(any(RS_BAD_CHAR in p for p in refused), f"the refusal was not spoken: {refused}")
     check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
     zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]

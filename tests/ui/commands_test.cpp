@@ -155,6 +155,26 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m_form->Command1);
     }
 
+    // Where-am-I on "Calcola" tells the latest results, until "Azzera" empties them.
+    void resultsHeardAgainFromCalcola()
+    {
+        const auto described = [this] {
+            return QAccessible::queryAccessibleInterface(m_form->Command1)
+                ->text(QAccessible::Description);
+        };
+        fill("10", "50", "200");
+        m_form->Command1->click();
+        QCOMPARE(described(), QStringLiteral("L 159.15E-02 µH, C 159.15E+00 pF"));
+        fill("10", "50", "x"); // refused: the results shown stay, and so does what is heard
+        m_form->Command1->click();
+        QCOMPARE(described(), QStringLiteral("L 159.15E-02 µH, C 159.15E+00 pF"));
+        fill("10", "50", "50");
+        m_form->Command1->click();
+        QCOMPARE(described(), QStringLiteral("L 0 µH, C 0 pF"));
+        m_form->Command2->click();
+        QCOMPARE(described(), QString());
+    }
+
     void calculateTwiceSameResults()
     {
         fill("144", "50", "12.5");
