@@ -81,6 +81,11 @@ template <> PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget
     return new PictureBox(spec.caption, parent);
 }
 
+// From Qt 6.8 on, a screen reader hears the new description of the control that has the focus,
+// so new results in the description of a focused "Calcola" are not announced a second time.
+// Before it, the toolkit sends the change without its text, and only the announcement is heard.
+constexpr bool FOCUSED_DESCRIPTION_HEARD = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // A field's text for the calculator, every code unit of it, however the toolkit would convert it.
 std::string fieldText(const QLineEdit* field)
 {
@@ -225,10 +230,14 @@ void Form1::calculate()
         Label3->setText(lText);
         Label4->setText(cText);
         const QString spoken = QString::fromUtf8(controls::SPOKEN_RESULTS).arg(lText, cText);
-        m_announcer->announce(spoken);
         // What a screen reader says of "Calcola" when asked where the focus is, so that the
         // results can be heard again without leaving it.
         Command1->setAccessibleDescription(spoken);
+        // Unless a message box takes the focus first, which silences that.
+        const bool heardAsDescription =
+            FOCUSED_DESCRIPTION_HEARD && Command1->hasFocus() && !outcome.message;
+        if (!heardAsDescription)
+            m_announcer->announce(spoken);
     }
     if (outcome.message)
         m_presenter->showMessage(this, QString::fromStdString(*outcome.message));

@@ -7,11 +7,13 @@ read at the end and sorted by the time of each key press.
 
 import argparse
 import datetime
+import fcntl
 import os
 import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 from drive_window import Failure, check, wait_for, xdotool
@@ -57,11 +59,51 @@ def orca_version():
     return int(re.search(r"(\d+)", said).group(1))
 
 
+# Orca will not start while another Orca of the same user runs, whatever bus or display that one
+# has, and its --replace would end the other. Where the system lets a user make namespaces, this
+# one runs in a process namespace of its own, where it sees no other; where it does not (inside a
+# chroot, for one), runs of this test take turns through a lock.
+OWN_PROCESSES = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc",
+                 "--kill-child"]
+
+
+class Orca:
+    def __init__(self, log, errors):
+        command = ["orca", "-d", "braille", "-d", "braille-monitor", "--debug-file", log]
+        self.lock = None
+        self.isolated = subprocess.run(OWN_PROCESSES + ["true"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL, timeout=30).returncode == 0
+        if self.isolated:
+            command = OWN_PROCESSES + command
+        else:
+            self.lock = open(os.path.join(tempfile.gettempdir(),
+                                          f"vendrel-orca-{os.getuid()}.lock"), "w")
+            fcntl.flock(self.lock, fcntl.LOCK_EX)
+        self.errors = open(errors, "w")
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=self.errors)
+
+    def stop(self):
+        """Ends Orca with SIGINT, which has it write out the rest of its log."""
+        target = self.process.pid
+        if self.isolated:  # unshare passes no signal on: Orca is its child
+            children = f"/proc/{target}/task/{target}/children"
+            with open(children) as listed:
+                target = int((listed.read().split() or [target])[0])
+        try:
+            os.kill(target, signal.SIGINT)
+            self.process.wait(timeout=15)
+        except (OSError, subprocess.TimeoutExpired):
+            self.process.kill()
+            self.process.wait()
+        finally:
+            self.errors.close()
+            if self.lock:
+                self.lock.close()
+
+
 def run(binary, work):
     log = os.path.join(work, "orca.log")
-    # No --replace: that would end every other Orca of this user; this one has a bus of its own.
-    orca = subprocess.Popen(["orca", "-d", "braille", "-d", "braille-monitor", "--debug-file", log],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = Orca(log, os.path.join(work, "orca.stderr"))
     app = None
     try:
         wait_for("Orca to start", lambda: any("Screen reader on" in t for _, t in spoken(log))
@@ -102,12 +144,7 @@ def run(binary, work):
         for _ in range(4):  # more events, so that Orca's log reaches the end
             keys("shift+Tab")
     finally:
-        orca.send_signal(signal.SIGINT)
-        try:
-            orca.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
+        orca.stop()
         if app:
             app.kill()
             app.wait()
@@ -123,7 +160,7 @@ def run(binary, work):
         print(f"{name}: {said}")
 
     results = "L 159.15E-02 µH, C 159.15E+00 pF"
-    check(any(results in p for p in typical), f"the results were not spoken: {typical}")
+    check(sum(results in p for p in typical) == 1, f"the results were not spoken once: {typical}")
     check(any(results in p for p in where), f"where-am-I on Calcola did not tell the results: {where}")
     check(any(RS_BAD_CHAR in p for p in refused), f"the refusal was not spoken: {refused}")
     check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
@@ -148,6 +185,10 @@ def main():
         run(args.binary, args.work)
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAILED: {error}", file=sys.stderr)
+        errors = os.path.join(args.work, "orca.stderr")
+        if os.path.exists(errors):
+            with open(errors, errors="replace") as said:
+                print("Orca's standard error:\n" + said.read()[-4000:], file=sys.stderr)
         return 1
     return 0
 
