@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"just_above_tie", 100.135, ".", "100.14E+00"},
         FormatCase{"carry_to_next_exponent", 9.99996, ".", "100.00E-01"},
         FormatCase{"carry_negative", -999.995, ".", "-100.00E+01"},
+        // The exponent's second digit comes only from ten on: never "E+010".
+        FormatCase{"exponent_nine", 1.5915e11, ".", "159.15E+09"},
+        FormatCase{"exponent_ten", 1.5915e12, ".", "159.15E+10"},
+        FormatCase{"exponent_minus_ten", 1.5915e-8, ".", "159.15E-10"},
+        // Stored just below the tie 100.105E-12 (1.00104999999999999661...e-10): rounded from its
+        // exact value it stays 100.10; from its first 17 or 18 significant digits it would round
+        // up, as the shortest form 1.00105e-10 does.
+        FormatCase{"just_below_tie_small", 1.00105e-10, ".", "100.10E-12"},
         FormatCase{"three_digit_exponent", 1e-300, ".", "100.00E-302"},
         FormatCase{"large_exponent", 1e300, ".", "100.00E+298"},
         FormatCase{"largest", std::numeric_limits<double>::max(), ".", "179.77E+306"},
