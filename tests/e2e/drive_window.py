@@ -183,9 +183,26 @@ def huge_paste(pid, w, f, azzera):
     print("typed after the paste, then Azzera emptied f")
 
 
+# The Motif hints' functions a window manager offers in the frame: minimise and close, never
+# maximise.
+MOTIF_MINIMIZE, MOTIF_MAXIMIZE, MOTIF_CLOSE = 0x08, 0x10, 0x20
+
+
+def motif_functions(window_id):
+    """The functions word of a window's _MOTIF_WM_HINTS (flags, functions, decorations, ...)."""
+    prop = subprocess.run(["xprop", "-id", window_id, "_MOTIF_WM_HINTS"], check=True,
+                          capture_output=True, text=True).stdout
+    words = [int(word, 0) for word in prop.split("=", 1)[1].split(",")]
+    check(words[0] & 1, f"_MOTIF_WM_HINTS gives no functions: {prop.strip()}")
+    return words[1]
+
+
 def run(pid, mark, short, huge):
     window_id, geometry = client_geometry()
     check(geometry == (100, 116, 617, 388), f"client area at {geometry}, not (100, 116, 617, 388)")
+    functions = motif_functions(window_id)
+    check(functions & MOTIF_CLOSE and functions & MOTIF_MINIMIZE and not functions & MOTIF_MAXIMIZE,
+          f"the frame offers functions {functions:#x}: not close and minimise without maximise")
     xdotool("windowfocus", "--sync", window_id)
     w = Window(pid)
 
