@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -231,6 +232,7 @@ private Q_SLOTS:
                 {"bottom", {midX, bottom}, {0, -1}},
                 {"right", {right, midY}, {-1, 0}},
             };
+            std::map<QString, int> lightness; // of each side's border
             for (const auto& [side, outermost, inward] : sides) {
                 const auto isBorder = [&teal](const QColor& c) {
                     return c != QColor(Qt::white) && c != teal && c.lightness() < 230;
@@ -244,7 +246,11 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1: %2 edge is %3 %4 device pixel(s) in")
                                         .arg(box->objectName(), QLatin1String(side), shown.name())
                                         .arg(depth)));
+                lightness[QLatin1String(side)] = shown.lightness();
             }
+            // Sunken: shadow above and to the left, light below and to the right.
+            QVERIFY2(lightness["top"] < lightness["bottom"] && lightness["left"] < lightness["right"],
+                     qPrintable(box->objectName() + QStringLiteral(" is not sunken")));
         }
     }
 
