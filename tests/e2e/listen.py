@@ -135,7 +135,7 @@ def run(binary, work):
 
         keys("Tab", "Tab", "Tab", "ctrl+a"); type_text("50"); keys("shift+Tab", "shift+Tab", "shift+Tab")
         marks["equal"] = now(); keys("space"); time.sleep(1.5)
-        keys("Return")
+        marks["equal_box"] = now(); keys("Return")
         xdotool("windowfocus", "--sync", window)
 
         keys("Tab", "Tab", "Tab", "Tab")
@@ -153,7 +153,9 @@ def run(binary, work):
     typical = between(phrases, marks["typical"], marks["where"])
     where = between(phrases, marks["where"], marks["refused"])
     refused = between(phrases, marks["refused"], marks["refused_box"])
-    equal = between(phrases, marks["equal"], marks["cleared"])
+    # What the press itself brings, until the box is closed; moving on to "Calcola" afterwards tells
+    # its description, the latest results, once more.
+    equal = between(phrases, marks["equal"], marks["equal_box"])
     cleared = between(phrases, marks["cleared"], marks["end"])
     for name, said in (("typical", typical), ("where", where), ("refused", refused), ("equal", equal),
                        ("cleared", cleared)):
