@@ -307,6 +307,22 @@ private Q_SLOTS:
         QCOMPARE(field->text().size(), longText.size() + 2);
         QCOMPARE(field->text(), QStringLiteral("1") + longText + QStringLiteral("2"));
         QCOMPARE(field->cursorPosition(), 1 + longText.size());
+        // In one step, not the toolkit's character by character, which keeps an undo record of
+        // each: what is pasted cannot be undone, and holds no undo history.
+        QVERIFY(!field->isUndoAvailable());
+
+        // A selection made backwards, from the end to the start, is replaced just the same.
+        field->setText(QStringLiteral("123"));
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("123"));
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), longText);
+
+        // Copying with a long text on the clipboard changes nothing.
+        field->setText(QStringLiteral("12"));
+        QTest::keySequence(field, QKeySequence::Copy);
+        QCOMPARE(field->text(), QStringLiteral("12"));
 
         field->setText(QStringLiteral("12"));
         field->setCursorPosition(1);
