@@ -167,6 +167,23 @@ private Q_SLOTS:
 
     // The labels are written in the window's own face, where the pictures' description puts them:
     // each label's pixels are those that face draws there, whatever other fonts are installed.
+    // Each picture names its parts as the window's description does: the generator, the load,
+    // and the network's three parts.
+    void labelsNameTheParts()
+    {
+        const std::pair<PictureBox*, QStringList> pictures[] = {
+            {m_form->Image1, {"C", "C", "L", "RL", "Rs", "Vs"}},
+            {m_form->Image2, {"C1", "L1", "L1", "RL", "Rs", "Vs"}},
+        };
+        for (const auto& [box, expected] : pictures) {
+            QStringList written;
+            for (const assets::PictureLabel& label : box->labels())
+                written << QString::fromLatin1(label.text);
+            written.sort();
+            QCOMPARE(written, expected);
+        }
+    }
+
     void labelsInTheWindowFace()
     {
         for (PictureBox* box : {m_form->Image1, m_form->Image2}) {
