@@ -8,6 +8,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 15.0
 RS_BAD_CHAR = (
@@ -52,6 +53,45 @@ def descendants(root):
             stack.extend(child for child in node if child is not None)
         except Exception:
             pass
+
+
+class Heard:
+    """What the program tells a screen reader of by itself, as AT-SPI brings it: announcements
+    (from Qt 6.8 on), notifications that come to be shown (before it), and new descriptions of
+    the focused control whose text comes with them."""
+
+    def __init__(self):
+        self.said = []
+        self.events = ["object:announcement", "object:state-changed:showing",
+                       "object:property-change:accessible-description"]
+        pyatspi.Registry.registerEventListener(self._heard, *self.events)
+
+    def _heard(self, event):
+        data = event.any_data if isinstance(event.any_data, str) else None
+        if event.type.startswith("object:announcement"):
+            self.said.append(data)
+        elif event.type.startswith("object:state-changed:showing"):
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.said.append(event.source.name)
+        elif data and event.source.getState().contains(pyatspi.STATE_FOCUSED):
+            self.said.append(data)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._heard, *self.events)
+
+    def take(self, settle=1.0):
+        """What was told since the last call, once nothing more comes for settle seconds."""
+        context = GLib.MainContext.default()
+        quiet_since = time.monotonic()
+        count = len(self.said)
+        while time.monotonic() - quiet_since < settle:
+            while context.iteration(False):
+                pass
+            if len(self.said) != count:
+                count, quiet_since = len(self.said), time.monotonic()
+            time.sleep(0.02)
+        said, self.said = self.said, []
+        return said
 
 
 class Window:
@@ -222,11 +262,25 @@ def run(pid, mark, short, huge):
     w.type_into(f, "10")
     w.type_into(rl, "50")
     w.type_into(rs, "200")
+    # Listening makes the toolkit send every change, the long paste's too: only in a short run.
+    heard = Heard() if short else None
+    if heard:
+        heard.take()
     w.click(calcola)
     expected_l, expected_c = f"159{mark}15E-02", f"159{mark}15E+00"
     wait_for(f"L = {expected_l}", lambda: w.result("Induttanza L in µH").name == expected_l)
     wait_for(f"C = {expected_c}", lambda: w.result("Capacità C in pF").name == expected_c)
     print(f"results read back: {expected_l} {expected_c}")
+    if heard:
+        # A screen reader is told the results once, L first, and again at the next press.
+        spoken = f"L {expected_l} µH, C {expected_c} pF"
+        for press in ("first", "second"):
+            said = heard.take()
+            check(said == [spoken], f"{press} press: a screen reader was told {said}, not [{spoken!r}]")
+            if press == "first":  # Space on Calcola, which has the focus since the click
+                xdotool("key", "space")
+        heard.close()
+        print(f"told a screen reader: {spoken!r}, at each press")
 
     if not short:
         # A refusal: the message box, titled and worded, while the earlier results stay.
