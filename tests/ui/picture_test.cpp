@@ -43,6 +43,9 @@ const Probe LOW_PASS[] = {
     {"first capacitor lower plate", 98, 82, Ink::Black},
     {"between the plates", 93, 80, Ink::White},
     {"junction dot above the wire", 93, 24, Ink::Black},
+    {"junction dot below the bottom wire", 93, 148, Ink::Black},
+    {"second capacitor's top junction dot", 240, 24, Ink::Black},
+    {"second capacitor's bottom junction dot", 240, 148, Ink::Black},
     {"no dot at the top-left corner", 31, 24, Ink::White},
     {"no dot inside the corner", 34, 27, Ink::White},
     {"coil hump top", 148, 19, Ink::Black},
@@ -63,6 +66,9 @@ const Probe HIGH_PASS[] = {
     {"between the series plates", 169, 25, Ink::White},
     {"first coil wire", 127, 40, Ink::Black},
     {"first coil junction dot", 127, 24, Ink::Black},
+    {"first coil bottom junction dot", 127, 148, Ink::Black},
+    {"second coil top junction dot", 224, 24, Ink::Black},
+    {"second coil bottom junction dot", 224, 148, Ink::Black},
     {"second coil wire", 224, 120, Ink::Black},
     {"load wire", 297, 40, Ink::Black},
     {"last row", 150, 156, Ink::White},
@@ -167,6 +173,40 @@ private Q_SLOTS:
 
     // The labels are written in the window's own face, where the pictures' description puts them:
     // each label's pixels are those that face draws there, whatever other fonts are installed.
+    // The shapes face the way the window's description draws them: each zigzag swings first to
+    // the right, the generator's sine has its crest on the left and its trough on the right. Ink
+    // is weighed in picture rectangles on either side, at any scale.
+    void shapesFaceTheirWay_data()
+    {
+        QTest::addColumn<bool>("highPass");
+        QTest::addColumn<QRect>("heavier");
+        QTest::addColumn<QRect>("lighter");
+        for (const bool highPass : {false, true}) {
+            const int dx = highPass ? 9 : 0; // the high-pass picture's generator and load
+            const char* const name = highPass ? "high pass" : "low pass";
+            QTest::addRow("%s: generator zigzag", name)
+                << highPass << QRect(33 + dx, 50, 5, 4) << QRect(27 + dx, 50, 5, 4);
+            QTest::addRow("%s: load zigzag", name)
+                << highPass << QRect(289 + dx, 61, 5, 4) << QRect(283 + dx, 61, 5, 4);
+            QTest::addRow("%s: sine crest left", name)
+                << highPass << QRect(22 + dx, 100, 7, 9) << QRect(22 + dx, 111, 7, 9);
+            QTest::addRow("%s: sine trough right", name)
+                << highPass << QRect(35 + dx, 111, 7, 9) << QRect(35 + dx, 100, 7, 9);
+        }
+    }
+
+    void shapesFaceTheirWay()
+    {
+        QFETCH(bool, highPass);
+        QFETCH(QRect, heavier);
+        QFETCH(QRect, lighter);
+        const PictureBox* box = highPass ? m_form->Image2 : m_form->Image1;
+        const double more = inkIn(box, heavier);
+        const double less = inkIn(box, lighter);
+        QVERIFY2(more > 1.5 * less && more > 1,
+                 qPrintable(QStringLiteral("ink %1 against %2").arg(more).arg(less)));
+    }
+
     // Each picture names its parts as the window's description does: the generator, the load,
     // and the network's three parts.
     void labelsNameTheParts()
@@ -290,6 +330,20 @@ private:
     {
         return {devicePoint(box, rect.topLeft()),
                 devicePoint(box, rect.bottomRight() + QPointF(1, 1))};
+    }
+
+    // The ink in a rectangle of picture pixels, in picture pixels' worth of black.
+    double inkIn(const PictureBox* box, const QRect& picture) const
+    {
+        const QPointF from(PictureBox::BORDER + picture.left(), PictureBox::BORDER + picture.top());
+        const QRectF device(devicePoint(box, from),
+                            devicePoint(box, from + QPointF(picture.width(), picture.height())));
+        double ink = 0;
+        for (int y = int(std::ceil(device.top() - 0.5)); y + 0.5 < device.bottom(); ++y) {
+            for (int x = int(std::ceil(device.left() - 0.5)); x + 0.5 < device.right(); ++x)
+                ink += (255 - grey(m_window, {x, y})) / 255.0;
+        }
+        return ink / (m_ratio * m_ratio);
     }
 
     // The centre of a picture pixel, in the box's pixels.
