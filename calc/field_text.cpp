@@ -1,11 +1,17 @@
 #include "calc/field_text.h"
 
+#include <span>
+
 namespace calc {
 namespace {
 
 constexpr char32_t HIGH_FIRST = 0xD800;
 constexpr char32_t LOW_FIRST = 0xDC00;
 constexpr char32_t LOW_LAST = 0xDFFF;
+
+// The most UTF-8 bytes one UTF-16 code unit can need: three for a unit of the basic plane, and
+// four for a surrogate pair's two units.
+constexpr std::size_t MOST_BYTES_PER_UNIT = 3;
 
 bool isHigh(char16_t unit)
 {
@@ -17,9 +23,10 @@ bool isLow(char16_t unit)
     return unit >= LOW_FIRST && unit <= LOW_LAST;
 }
 
-void appendUtf8(std::string& out, char32_t c)
+// Writes c in UTF-8 into out from byte used on, and moves used past it.
+void putUtf8(std::span<char> out, std::size_t& used, char32_t c)
 {
-    const auto byte = [&out](char32_t b) { out.push_back(static_cast<char>(b)); };
+    const auto byte = [&](char32_t b) { out[used++] = static_cast<char>(b); };
     if (c < 0x80) {
         byte(c);
     } else if (c < 0x800) {
@@ -41,19 +48,24 @@ void appendUtf8(std::string& out, char32_t c)
 
 std::string FieldTextFromUtf16(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
+    // Written into room for the longest outcome, then cut to what was written.
+    std::string out(text.size() * MOST_BYTES_PER_UNIT, '\0');
+    const std::span<char> room(out);
+    std::size_t used = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char16_t unit = text[k];
-        if (isHigh(unit) && k + 1 < text.size() && isLow(text[k + 1])) {
-            appendUtf8(out, 0x10000 + ((unit - HIGH_FIRST) << 10) + (text[k + 1] - LOW_FIRST));
+        if (unit < 0x80) { // the digits and signs of a number: most of any text typed here
+            room[used++] = static_cast<char>(unit);
+        } else if (isHigh(unit) && k + 1 < text.size() && isLow(text[k + 1])) {
+            putUtf8(room, used, 0x10000 + ((unit - HIGH_FIRST) << 10) + (text[k + 1] - LOW_FIRST));
             ++k;
         } else if (isHigh(unit) || isLow(unit)) {
-            appendUtf8(out, BROKEN_CHARACTER);
+            putUtf8(room, used, BROKEN_CHARACTER);
         } else {
-            appendUtf8(out, unit);
+            putUtf8(room, used, unit);
         }
     }
+    out.resize(used);
     return out;
 }
 

@@ -89,7 +89,9 @@ constexpr bool FOCUSED_DESCRIPTION_HEARD = QT_VERSION >= QT_VERSION_CHECK(6, 8, 
 // A field's text for the calculator, every code unit of it, however the toolkit would convert it.
 std::string fieldText(const QLineEdit* field)
 {
-    return calc::FieldTextFromUtf16(field->text().toStdU16String());
+    const QString text = field->text();
+    const QStringView units(text);
+    return calc::FieldTextFromUtf16({units.utf16(), static_cast<std::size_t>(units.size())});
 }
 
 QFont fontOf(const ControlSpec& spec)

@@ -13,11 +13,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("png");
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("factor");
-        QTest::newRow("16") << "vendrel_16.png" << "vendrel_16.xpm" << 1;
-        QTest::newRow("32") << "vendrel_32.png" << "vendrel_32.xpm" << 1;
-        QTest::newRow("48") << "vendrel_48.png" << "vendrel_16.xpm" << 3;
-        QTest::newRow("64") << "vendrel_64.png" << "vendrel_32.xpm" << 2;
+        // clang-format off
+        QTest::newRow("16")  << "vendrel_16.png"  << "vendrel_16.xpm" << 1;
+        QTest::newRow("32")  << "vendrel_32.png"  << "vendrel_32.xpm" << 1;
+        QTest::newRow("48")  << "vendrel_48.png"  << "vendrel_16.xpm" << 3;
+        QTest::newRow("64")  << "vendrel_64.png"  << "vendrel_32.xpm" << 2;
         QTest::newRow("128") << "vendrel_128.png" << "vendrel_32.xpm" << 4;
+        // clang-format on
     }
 
     void pixelsOfTheSource()

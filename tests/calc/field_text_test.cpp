@@ -34,12 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Case{"pair", u"1\U0001F600", "1\xF0\x9F\x98\x80"},
                     Utf16Case{"last_pair", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
                     Utf16Case{"lone_high", std::u16string(u"20") + char16_t(0xD83D) + u"0",
-                              "20\xEF\xBF\xBD" "0"},
+                              "20\xEF\xBF\xBD"
+                              "0"},
                     Utf16Case{"lone_low", std::u16string(1, char16_t(0xDE00)), "\xEF\xBF\xBD"},
                     Utf16Case{"high_at_end", std::u16string(u"5") + char16_t(0xD83D),
                               "5\xEF\xBF\xBD"},
-                    Utf16Case{"pair_reversed",
-                              std::u16string{char16_t(0xDE00), char16_t(0xD83D)},
+                    Utf16Case{"pair_reversed", std::u16string{char16_t(0xDE00), char16_t(0xD83D)},
                               "\xEF\xBF\xBD\xEF\xBF\xBD"}),
     cases::TagOf{});
 
@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldText, BrokenPairIsRefused)
 {
     const std::u16string rs = std::u16string(u"20") + char16_t(0xD83D) + u"0";
-    const calc::CalcOutcome outcome =
-        calc::Calculate("10", "50", FieldTextFromUtf16(rs));
+    const calc::CalcOutcome outcome = calc::Calculate("10", "50", FieldTextFromUtf16(rs));
     EXPECT_FALSE(outcome.resultsChanged);
     EXPECT_EQ(outcome.message, std::string(calc::FIELD_RULES[calc::RS_RULE].badCharMessage));
 }

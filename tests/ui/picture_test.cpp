@@ -306,7 +306,8 @@ private Q_SLOTS:
                 lightness[QLatin1String(side)] = shown.lightness();
             }
             // Sunken: shadow above and to the left, light below and to the right.
-            QVERIFY2(lightness["top"] < lightness["bottom"] && lightness["left"] < lightness["right"],
+            QVERIFY2(lightness["top"] < lightness["bottom"] &&
+                         lightness["left"] < lightness["right"],
                      qPrintable(box->objectName() + QStringLiteral(" is not sunken")));
         }
     }
