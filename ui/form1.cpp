@@ -14,6 +14,7 @@
 #include "calc/field_text.h"
 #include "calc/network.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,10 +82,20 @@ template <> PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget
     return new PictureBox(spec.caption, parent);
 }
 
-// From Qt 6.8 on, a screen reader hears the new description of the control that has the focus,
-// so new results in the description of a focused "Calcola" are not announced a second time.
-// Before it, the toolkit sends the change without its text, and only the announcement is heard.
-constexpr bool FOCUSED_DESCRIPTION_HEARD = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+// From Qt 6.8 on, the toolkit sends a control's new description with its text, and a screen
+// reader speaks the new description of the focused control at once; before it, the change comes
+// without its text and is not spoken.
+constexpr bool FOCUSED_DESCRIPTION_SPOKEN = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// Sets a control's description without telling screen readers of the change: they read it anew
+// when the focus next comes to the control.
+void setDescriptionQuietly(QWidget* control, const QString& description)
+{
+    const QAccessible::UpdateHandler before =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    control->setAccessibleDescription(description);
+    QAccessible::installUpdateHandler(before);
+}
 
 // A field's text for the calculator, every code unit of it, however the toolkit would convert it.
 std::string fieldText(const QLineEdit* field)
@@ -231,18 +242,30 @@ void Form1::calculate()
         const QString cText = QString::fromStdString(outcome.cText);
         Label3->setText(lText);
         Label4->setText(cText);
-        const QString spoken = QString::fromUtf8(controls::SPOKEN_RESULTS).arg(lText, cText);
-        // What a screen reader says of "Calcola" when asked where the focus is, so that the
-        // results can be heard again without leaving it.
-        Command1->setAccessibleDescription(spoken);
-        // Unless a message box takes the focus first, which silences that.
-        const bool heardAsDescription =
-            FOCUSED_DESCRIPTION_HEARD && Command1->hasFocus() && !outcome.message;
-        if (!heardAsDescription)
-            m_announcer->announce(spoken);
+        tellScreenReaders(QString::fromUtf8(controls::SPOKEN_RESULTS).arg(lText, cText),
+                          outcome.message.has_value());
     }
     if (outcome.message)
         m_presenter->showMessage(this, QString::fromStdString(*outcome.message));
+}
+
+void Form1::tellScreenReaders(const QString& spoken, bool messageFollows)
+{
+    // "Calcola"'s description holds the latest results, so that asking where the focus is tells
+    // them again. They are heard once when they come: as that description's change where a
+    // screen reader speaks it, as an announcement elsewhere.
+    if (FOCUSED_DESCRIPTION_SPOKEN && Command1->hasFocus() && !messageFollows) {
+        setDescriptionQuietly(Command1, QString()); // a change even when the results are the same
+        Command1->setAccessibleDescription(spoken);
+        return;
+    }
+    // A message box takes the focus first and gives it back to "Calcola", whose description is
+    // then read anew.
+    if (FOCUSED_DESCRIPTION_SPOKEN)
+        setDescriptionQuietly(Command1, spoken);
+    else
+        Command1->setAccessibleDescription(spoken);
+    m_announcer->announce(spoken);
 }
 
 void Form1::clearFields()

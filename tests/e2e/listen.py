@@ -163,7 +163,9 @@ def run(binary, work):
 
     results = "L 159.15E-02 µH, C 159.15E+00 pF"
     check(sum(results in p for p in typical) == 1, f"the results were not spoken once: {typical}")
-    check(any(results in p for p in where), f"where-am-I on Calcola did not tell the results: {where}")
+    answer = where[:next((k for k, p in enumerate(where) if p.strip() == "tab"), len(where))]
+    check(any(results in p for p in answer),
+          f"where-am-I on Calcola did not tell the results: {answer}")
     check(any(RS_BAD_CHAR in p for p in refused), f"the refusal was not spoken: {refused}")
     check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
     zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]
