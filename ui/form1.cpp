@@ -261,10 +261,11 @@ void Form1::tellScreenReaders(const QString& spoken, bool messageFollows)
     }
     // A message box takes the focus first and gives it back to "Calcola", whose description is
     // then read anew.
-    if (FOCUSED_DESCRIPTION_SPOKEN)
+    if (FOCUSED_DESCRIPTION_SPOKEN) {
         setDescriptionQuietly(Command1, spoken);
-    else
+    } else {
         Command1->setAccessibleDescription(spoken);
+    }
     m_announcer->announce(spoken);
 }
 
