@@ -363,6 +363,37 @@ private Q_SLOTS:
         QCOMPARE(m_form->Label3->text(), QString());
     }
 
+    // What a screen reader reads of a filled field as the focus comes to it: the whole text,
+    // selected, from runs of text attributes that each hold the offset they are asked for.
+    void fieldsReadWhole()
+    {
+        fill("10", "50", "1,5");
+        for (QLineEdit* field : {m_form->Text1, m_form->Text2, m_form->Text3}) {
+            field->setFocus();
+            field->selectAll();
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            QAccessibleTextInterface* text = accessible->textInterface();
+            QVERIFY(text);
+            const int count = text->characterCount();
+            QCOMPARE(text->text(0, count), field->text());
+            QCOMPARE(accessible->text(QAccessible::Value), field->text());
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->selectionCount(), 1);
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, count));
+            QString read;
+            for (int offset = 0; offset < count; offset = end) {
+                text->attributes(offset, &start, &end);
+                QVERIFY2(
+                    start <= offset && offset < end,
+                    qPrintable(QStringLiteral("run %1-%2 at %3").arg(start).arg(end).arg(offset)));
+                read += text->text(offset, end);
+            }
+            QCOMPARE(read, field->text());
+            QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), field->text());
+        }
+    }
     void resultsSelectableNeverFocused()
     {
         fill("10", "50", "200");
