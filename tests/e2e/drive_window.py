@@ -71,8 +71,10 @@ class Heard:
         if event.type.startswith("object:announcement"):
             self.said.append(data)
         elif event.type.startswith("object:state-changed:showing"):
+            # A notification's text is its label's, which screen readers put on the braille line.
             if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.said.append(event.source.name)
+                self.said.append(" ".join(n.name for n in event.source
+                                          if n.getRole() == pyatspi.ROLE_LABEL))
         elif data and event.source.getState().contains(pyatspi.STATE_FOCUSED):
             self.said.append(data)
 

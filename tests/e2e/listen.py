@@ -21,6 +21,8 @@ from drive_window import Failure, check, wait_for, xdotool
 RS_BAD_CHAR = "Errore di inserimento dati per Rs."
 NO_NETWORK = "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico"
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\{'established")
+BRAILLE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
+FILLED = ["10", "50", "200"]  # what f, RL and Rs hold as the focus comes back to them
 
 
 def now():
@@ -37,12 +39,12 @@ def type_text(text):
     time.sleep(0.5)
 
 
-def spoken(log):
-    """(time, phrase) for each phrase Orca spoke."""
+def logged(log, pattern=SPEECH):
+    """(time, text) for each phrase Orca spoke, or with BRAILLE each line it put on the display."""
     phrases = []
     with open(log, errors="replace") as lines:
         for line in lines:
-            match = SPEECH.match(line)
+            match = pattern.match(line)
             if match:
                 phrases.append((match.group(1), match.group(2)))
     return phrases
@@ -69,7 +71,8 @@ OWN_PROCESSES = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "
 
 class Orca:
     def __init__(self, log, errors):
-        command = ["orca", "-d", "braille", "-d", "braille-monitor", "--debug-file", log]
+        # Braille on, with no display: Orca still logs each line it would show.
+        command = ["orca", "-e", "braille", "-d", "braille-monitor", "--debug-file", log]
         self.lock = None
         self.isolated = subprocess.run(OWN_PROCESSES + ["true"], stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL, timeout=30).returncode == 0
@@ -106,7 +109,7 @@ def run(binary, work):
     orca = Orca(log, os.path.join(work, "orca.stderr"))
     app = None
     try:
-        wait_for("Orca to start", lambda: any("Screen reader on" in t for _, t in spoken(log))
+        wait_for("Orca to start", lambda: any("Screen reader on" in t for _, t in logged(log))
                  or os.path.getsize(log) > 0 if os.path.exists(log) else False, timeout=30)
         time.sleep(1)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -127,7 +130,8 @@ def run(binary, work):
         marks["typical"] = now(); keys("space"); time.sleep(1)
         marks["where"] = now(); keys("KP_Enter"); time.sleep(1)  # Orca's where-am-I
 
-        keys("Tab", "Tab", "Tab"); type_text("x"); keys("shift+Tab", "shift+Tab", "shift+Tab")
+        marks["filled"] = now(); keys("Tab", "Tab", "Tab")  # into f, RL and Rs, each filled
+        marks["filled_end"] = now(); type_text("x"); keys("shift+Tab", "shift+Tab", "shift+Tab")
         marks["refused"] = now(); keys("space"); time.sleep(1.5)
         marks["refused_box"] = now(); keys("Return")  # closes the message box
         # With no window manager nobody gives the window the keyboard back: as a user's click would.
@@ -149,23 +153,29 @@ def run(binary, work):
             app.kill()
             app.wait()
 
-    phrases = spoken(log)
+    phrases = logged(log)
+    lines = logged(log, BRAILLE)
     typical = between(phrases, marks["typical"], marks["where"])
-    where = between(phrases, marks["where"], marks["refused"])
+    typical_braille = between(lines, marks["typical"], marks["where"])
+    where = between(phrases, marks["where"], marks["filled"])
+    filled = between(phrases, marks["filled"], marks["filled_end"])
     refused = between(phrases, marks["refused"], marks["refused_box"])
     # What the press itself brings, until the box is closed; moving on to "Calcola" afterwards tells
     # its description, the latest results, once more.
     equal = between(phrases, marks["equal"], marks["equal_box"])
     cleared = between(phrases, marks["cleared"], marks["end"])
-    for name, said in (("typical", typical), ("where", where), ("refused", refused), ("equal", equal),
-                       ("cleared", cleared)):
+    for name, said in (("typical", typical), ("typical braille", typical_braille), ("where", where),
+                       ("filled", filled), ("refused", refused), ("equal", equal), ("cleared", cleared)):
         print(f"{name}: {said}")
 
     results = "L 159.15E-02 µH, C 159.15E+00 pF"
     check(sum(results in p for p in typical) == 1, f"the results were not spoken once: {typical}")
-    answer = where[:next((k for k, p in enumerate(where) if p.strip() == "tab"), len(where))]
-    check(any(results in p for p in answer),
-          f"where-am-I on Calcola did not tell the results: {answer}")
+    check(any(results in p for p in typical_braille),
+          f"the results were not on the braille line: {typical_braille}")
+    check(any(results in p for p in where), f"where-am-I on Calcola did not tell the results: {where}")
+    # Each field's whole value, selected as the focus comes to it, and never a part of it.
+    values = [m.group(1) for m in (re.fullmatch(r"(.*) selected\.?", p.strip()) for p in filled) if m]
+    check(values == FILLED, f"the filled fields were read as {values}: {filled}")
     check(any(RS_BAD_CHAR in p for p in refused), f"the refusal was not spoken: {refused}")
     check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
     zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]
