@@ -19,14 +19,11 @@ constexpr std::array<std::pair<const char*, QAccessible::Role>, 3> ROLES{{
     {"ResultAnnouncer", QAccessible::Notification},
 }};
 
-// Qt 6.8 mends the text-attribute runs of its own line-edit interface.
-constexpr bool OWN_FIELD_TEXT = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
-
 QAccessibleInterface* roleFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (OWN_FIELD_TEXT && className == QLatin1String("InputField"))
+    if (className == QLatin1String("InputField"))
         return new InputFieldAccessible(static_cast<QLineEdit*>(object));
     for (const auto& [name, role] : ROLES) {
         if (className == QLatin1String(name))

@@ -1,6 +1,6 @@
 #pragma once
 
 // Gives the window's own widget classes what a screen reader expects of them: the window is a
-// frame, a circuit picture an image, and, before Qt 6.8, an input field's text reads whole
-// (InputFieldAccessible). Safe to call more than once.
+// frame, a circuit picture an image, and an input field's text reads whole (InputFieldAccessible).
+// Safe to call more than once.
 void installAccessibleRoles();

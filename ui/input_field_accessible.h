@@ -4,10 +4,11 @@
 
 class QLineEdit;
 
-// What screen readers read of an input field before Qt 6.8, whose own line-edit interface gives
-// every character a text-attribute run of its own that ends where it starts: a screen reader that
-// reads a field run by run then drops the last character ("20" for "200"). The same text,
-// selection and caret as the toolkit's, with one run over the whole text (a field has one face).
+// What screen readers read of an input field. The toolkit's own line-edit interface (Qt 6.4 and
+// 6.8 alike) answers a question for the text-attribute run at an offset with a run that ends
+// where it starts, so a screen reader that reads a field run by run, as Orca 43 does, drops its
+// last character ("20 selected" for 200). The same text, selection and caret as the toolkit's,
+// with one run over the whole text: a field has one face.
 class InputFieldAccessible : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface
