@@ -130,7 +130,9 @@ def run(binary, work):
         marks["typical"] = now(); keys("space"); time.sleep(1)
         marks["where"] = now(); keys("KP_Enter"); time.sleep(1)  # Orca's where-am-I
 
-        marks["filled"] = now(); keys("Tab", "Tab", "Tab")  # into f, RL and Rs, each filled
+        # Into f, RL and Rs, each filled, one at a time: Orca cuts short what it says of a field
+        # that the focus leaves at once.
+        marks["filled"] = now(); keys("Tab"); keys("Tab"); keys("Tab")
         marks["filled_end"] = now(); type_text("x"); keys("shift+Tab", "shift+Tab", "shift+Tab")
         marks["refused"] = now(); keys("space"); time.sleep(1.5)
         marks["refused_box"] = now(); keys("Return")  # closes the message box
