@@ -124,8 +124,14 @@ QString InputFieldAccessible::textAfterOffset(int offset,
 QString InputFieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const
 {
-    return QAccessibleTextInterface::textAtOffset(resolved(offset), boundaryType, startOffset,
-                                                  endOffset);
+    const int at = resolved(offset);
+    // The toolkit's own answer for a word or a sentence at the very end of the text never comes
+    // (it loops forever): there it is the word or sentence that ends there.
+    if (at == characterCount() && (boundaryType == QAccessible::WordBoundary ||
+                                   boundaryType == QAccessible::SentenceBoundary)) {
+        return QAccessibleTextInterface::textBeforeOffset(at, boundaryType, startOffset, endOffset);
+    }
+    return QAccessibleTextInterface::textAtOffset(at, boundaryType, startOffset, endOffset);
 }
 
 int InputFieldAccessible::characterCount() const

@@ -392,6 +392,11 @@ private Q_SLOTS:
             }
             QCOMPARE(read, field->text());
             QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), field->text());
+            // With the caret at the end, as after typing, the word there ends there.
+            QCOMPARE(text->textAtOffset(count, QAccessible::WordBoundary, &start, &end),
+                     field->text());
+            QCOMPARE(text->textAtOffset(count, QAccessible::SentenceBoundary, &start, &end),
+                     field->text());
         }
     }
     void resultsSelectableNeverFocused()
