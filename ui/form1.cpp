@@ -15,7 +15,6 @@
 #include "calc/network.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -132,26 +131,6 @@ void applyLook(const ControlSpec& spec, QWidget* widget)
                                   spec.fill == controls::Fill::White);
 }
 
-// While it lives, the application's font is the given one; the one before comes back after. A
-// text field lays out its empty text in the application's font as soon as it is built, before it
-// takes the window's: built under this, it loads no face the window never shows.
-class ApplicationFontDuring
-{
-public:
-    explicit ApplicationFontDuring(const QFont& font) : m_before(QApplication::font())
-    {
-        QApplication::setFont(font);
-    }
-    ~ApplicationFontDuring() { QApplication::setFont(m_before); }
-    ApplicationFontDuring(const ApplicationFontDuring&) = delete;
-    ApplicationFontDuring& operator=(const ApplicationFontDuring&) = delete;
-    ApplicationFontDuring(ApplicationFontDuring&&) = delete;
-    ApplicationFontDuring& operator=(ApplicationFontDuring&&) = delete;
-
-private:
-    const QFont m_before;
-};
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -170,10 +149,7 @@ Form1::Form1(QWidget* parent)
     setGeometry(PLACE);
     setFixedSize(PLACE.size());
 
-    {
-        const ApplicationFontDuring windowFace(font());
-        buildControls();
-    }
+    buildControls();
     setFocusOrder();
     // After the controls, which stand first among the window's children in the table's order.
     m_announcer = new ResultAnnouncer(this); // NOLINT(cppcoreguidelines-prefer-member-initializer)

@@ -94,6 +94,21 @@ Kind kindOf(QWidget* w)
     return Kind::Label;
 }
 
+// Counts the changes of the application's font.
+class FontChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class Form1LayoutTest : public QObject
@@ -220,11 +235,17 @@ private Q_SLOTS:
     }
 
     // Building the window leaves the application's font as the desktop set it, for the message
-    // boxes and menus, though the window's face stands in for it while the controls are built.
+    // boxes and menus, and never sets it: a font the program once set no longer follows the
+    // desktop's when the user changes it.
     void desktopFontKept()
     {
         QCOMPARE(QApplication::font(), m_desktopFont);
         QVERIFY(m_form->font() != m_desktopFont);
+        FontChanges changes;
+        qApp->installEventFilter(&changes);
+        const Form1 another;
+        qApp->removeEventFilter(&changes);
+        QCOMPARE(changes.count, 0);
     }
 
     void substituteFaceWhenMissing()
