@@ -26,7 +26,7 @@ enum class Face {
     Bold10,  // 9.75 point bold
     Symbol8, // "Symbol" 8.25 point bold, its W drawn as the capital omega
     Plain8,  // 8.25 point regular, the window's default face
-    None,    // pictures show no text
+    None,    // pictures: they write their labels in a face of their own (PictureBox)
 };
 
 // What fills a control's background: the toolkit's own face for that kind of control (buttons,
