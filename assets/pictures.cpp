@@ -96,18 +96,24 @@ constexpr std::array HIGH_PASS_LABELS{
     PictureLabel{"RL", 306, 78},
 };
 
-constexpr Picture LOW_PASS{
+// clang-format on
+
+} // namespace
+
+// clang-format off
+const Picture LOW_PASS{
     .width = 318, .height = 155, .generatorWire = 32, .loadWire = 288,
     .lines = LOW_PASS_LINES, .coils = LOW_PASS_COILS, .shunts = LOW_PASS_SHUNTS,
     .labels = LOW_PASS_LABELS,
 };
-constexpr Picture HIGH_PASS{
+const Picture HIGH_PASS{
     .width = 332, .height = 157, .generatorWire = 41, .loadWire = 297,
     .lines = HIGH_PASS_LINES, .coils = HIGH_PASS_COILS, .shunts = HIGH_PASS_SHUNTS,
     .labels = HIGH_PASS_LABELS,
 };
-constexpr Picture NO_PICTURE{0, 0, 0, 0, {}, {}, {}, {}};
 // clang-format on
+
+namespace {
 
 constexpr double centreOf(int pixel)
 {
@@ -183,20 +189,9 @@ void addLoad(int x, Strokes& strokes)
 
 } // namespace
 
-const Picture& pictureNamed(std::string_view name)
-{
-    if (name == LOW_PASS_PICTURE)
-        return LOW_PASS;
-    if (name == HIGH_PASS_PICTURE)
-        return HIGH_PASS;
-    return NO_PICTURE;
-}
-
 Strokes strokesOf(const Picture& picture)
 {
     Strokes strokes;
-    if (picture.width == 0)
-        return strokes;
     strokes.lines.assign(picture.lines.begin(), picture.lines.end());
     addGenerator(picture.generatorWire, strokes);
     addLoad(picture.loadWire, strokes);

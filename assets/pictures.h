@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 // The two circuit pictures, black lines one pixel wide on white, described in picture pixels:
@@ -9,10 +8,6 @@
 // (x + 1, y + 1). Each picture is its own wires and parts, plus the generator and the load that
 // both pictures draw alike around their wire's column.
 namespace assets {
-
-// The names the window's control table gives the two pictures.
-inline constexpr const char* LOW_PASS_PICTURE = "low_pass";
-inline constexpr const char* HIGH_PASS_PICTURE = "high_pass";
 
 // Height of the labels' letters' em square, in picture pixels: capitals about 9 pixels high.
 inline constexpr int LABEL_PIXELS = 12;
@@ -67,8 +62,11 @@ struct Picture
     std::span<const PictureLabel> labels; // the labels, written in the window's own face
 };
 
-// The picture called name (one of the two above); an empty one for any other name.
-const Picture& pictureNamed(std::string_view name);
+// The low-pass network: C across the generator, L in series, C across the load.
+extern const Picture LOW_PASS;
+
+// The high-pass network: L1 across the generator, C1 in series, L1 across the load.
+extern const Picture HIGH_PASS;
 
 // Half an ellipse whose axes run along the rows and columns: from one end through its apex to
 // the other end.

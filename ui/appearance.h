@@ -14,6 +14,9 @@ inline constexpr QColor WHITE{255, 255, 255};
 // The light edges of a sunken border: grey, so that they show against white and teal alike.
 inline constexpr QColor BORDER_LIGHT{192, 192, 192};
 
+// Width of the thin sunken border of the result fields and the pictures, on each side, in pixels.
+inline constexpr int BORDER_WIDTH = 2;
+
 // The family the captions were drawn in.
 inline constexpr const char* SANS_FAMILY = "MS Sans Serif";
 

@@ -4,21 +4,22 @@
 #include <Qt>
 
 #include <array>
-#include <variant>
 
-class Form1;
-class PictureBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace assets {
+struct Picture;
+}
 
 // What each control of the window is, where it stands and how it looks.
 namespace controls {
 
-// The member of Form1 that holds a control; its type is the control's kind (button, text field,
-// label or picture).
-using ControlMember = std::variant<QPushButton * Form1::*, QLineEdit * Form1::*, QLabel * Form1::*,
-                                   PictureBox * Form1::*>;
+// The kinds of control.
+enum class Kind {
+    Button,  // a command
+    Field,   // an input field
+    Label,   // a caption
+    Result,  // a result field: a label inside the thin sunken border
+    Picture, // a circuit picture inside the thin sunken border
+};
 
 // Typefaces, all "MS Sans Serif" but the one that draws the ohm sign.
 enum class Face {
@@ -33,34 +34,29 @@ enum class Face {
 // fields, and pictures, which cover their whole box), or a colour.
 enum class Fill { Native, Teal, White };
 
-// A control's border: the toolkit's own for that kind (none for a label or a picture), or the
-// thin fixed border.
-enum class Border { Native, Fixed };
-
-// One control: its name, where the window keeps it, its place in pixels and its look.
-// focusOrder is -1 for controls that never take the focus.
+// One control: its name, kind, place in pixels and look. Form1's member of that name holds it.
 struct ControlSpec
 {
-    const char* name; // the object name, as the member is called
-    ControlMember member;
+    const char* name{}; // the object name
+    Kind kind{};
     QRect geometry;
-    const char* caption; // UTF-8
-    Face face;
-    Fill fill;
-    Border border;
+    const char* caption{}; // UTF-8
+    Face face{};
+    Fill fill{};
     Qt::Alignment alignment;
-    int focusOrder;
+    int focusOrder{};                 // -1 for controls that never take the focus
+    const assets::Picture* picture{}; // what a Picture shows
 };
 
 // Every control, in the order the window creates them.
 extern const std::array<ControlSpec, 22> CONTROLS;
 
-// What a screen reader says of a control beyond its caption; nullptr where it says nothing more.
+// What a screen reader says of a control beyond its caption.
 struct AccessibleSpec
 {
-    ControlMember member;    // control
+    const char* name;        // the control's object name
     const char* label;       // accessible name, in place of the caption; nullptr keeps the caption
-    const char* description; // accessible description
+    const char* description; // accessible description; nullptr for none
 };
 
 // The controls whose caption alone does not tell a listener what they are.

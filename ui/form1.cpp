@@ -22,13 +22,12 @@
 #include <algorithm>
 #include <climits>
 #include <string>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace {
 
 using controls::ControlSpec;
+using controls::Kind;
 
 QString captionOf(const ControlSpec& spec)
 {
@@ -38,10 +37,7 @@ QString captionOf(const ControlSpec& spec)
     return QString::fromUtf8(spec.caption);
 }
 
-// A new control of the kind W for spec, a child of parent.
-template <typename W> W* makeControl(const ControlSpec& spec, QWidget* parent);
-
-template <> QPushButton* makeControl<QPushButton>(const ControlSpec& spec, QWidget* parent)
+QPushButton* makeButton(const ControlSpec& spec, QWidget* parent)
 {
     auto* button = new CommandButton(captionOf(spec), parent);
     button->setAutoDefault(false);
@@ -49,7 +45,7 @@ template <> QPushButton* makeControl<QPushButton>(const ControlSpec& spec, QWidg
     return button;
 }
 
-template <> QLineEdit* makeControl<QLineEdit>(const ControlSpec& spec, QWidget* parent)
+QLineEdit* makeField(const ControlSpec& spec, QWidget* parent)
 {
     auto* field = new InputField(parent);
     field->setAlignment(spec.alignment);
@@ -57,28 +53,51 @@ template <> QLineEdit* makeControl<QLineEdit>(const ControlSpec& spec, QWidget* 
     return field;
 }
 
-template <> QLabel* makeControl<QLabel>(const ControlSpec& spec, QWidget* parent)
+// label, set up to show its caption.
+QLabel* setUpLabel(QLabel* label, const ControlSpec& spec)
 {
-    // A label with a fixed border shows a result.
-    const bool result = spec.border == controls::Border::Fixed;
-    auto* label = result ? new ResultLabel(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(captionOf(spec));
     label->setWordWrap(false);
     label->setAlignment(spec.alignment);
     label->setMargin(0);
     label->setIndent(0);
-    if (result) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setLineWidth(PictureBox::BORDER);
-    }
     label->setFocusPolicy(Qt::NoFocus);
     return label;
 }
 
-template <> PictureBox* makeControl<PictureBox>(const ControlSpec& spec, QWidget* parent)
+QLabel* makeResult(const ControlSpec& spec, QWidget* parent)
 {
-    return new PictureBox(spec.caption, parent);
+    QLabel* result = setUpLabel(new ResultLabel(parent), spec);
+    result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    result->setLineWidth(appearance::BORDER_WIDTH);
+    return result;
+}
+
+// A new control as spec describes it, a child of parent, without its look yet.
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case Kind::Button:
+        return makeButton(spec, parent);
+    case Kind::Field:
+        return makeField(spec, parent);
+    case Kind::Label:
+        return setUpLabel(new QLabel(parent), spec);
+    case Kind::Result:
+        return makeResult(spec, parent);
+    case Kind::Picture:
+        return new PictureBox(*spec.picture, parent);
+    }
+    return nullptr;
+}
+
+// Points member at the control named name, which is a W.
+template <typename W> void bind(W*& member, const QWidget* window, const char* name)
+{
+    member = window->findChild<W*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!member)
+        qFatal("Form1: no control %s of its member's kind", name);
 }
 
 // From Qt 6.8 on, the toolkit sends a control's new description with its text, and a screen
@@ -109,7 +128,7 @@ QFont fontOf(const ControlSpec& spec)
     QFont font = appearance::fontFor(spec.face);
     // A field takes text of any length. The digits and signs a number is written with need no
     // shaping, and without it the toolkit lays out and paints a long text about twice as fast.
-    if (std::holds_alternative<QLineEdit * Form1::*>(spec.member))
+    if (spec.kind == Kind::Field)
         font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
@@ -124,7 +143,7 @@ void applyLook(const ControlSpec& spec, QWidget* widget)
     QPalette palette = appearance::windowPalette();
     if (spec.fill == controls::Fill::White)
         palette.setColor(QPalette::Window, appearance::WHITE);
-    if (spec.border == controls::Border::Fixed)
+    if (spec.kind == Kind::Result || spec.kind == Kind::Picture)
         palette = appearance::borderedPalette(palette);
     widget->setPalette(palette);
     widget->setAutoFillBackground(spec.fill == controls::Fill::Teal ||
@@ -150,6 +169,7 @@ Form1::Form1(QWidget* parent)
     setFixedSize(PLACE.size());
 
     buildControls();
+    setAccessibleTexts();
     setFocusOrder();
     // After the controls, which stand first among the window's children in the table's order.
     m_announcer = new ResultAnnouncer(this); // NOLINT(cppcoreguidelines-prefer-member-initializer)
@@ -166,25 +186,38 @@ void Form1::setMessagePresenter(std::unique_ptr<MessagePresenter> presenter)
     m_presenter = std::move(presenter);
 }
 
-QWidget* Form1::control(const controls::ControlMember& member) const
-{
-    return std::visit([this](auto held) -> QWidget* { return this->*held; }, member);
-}
-
 void Form1::buildControls()
 {
-    for (const ControlSpec& spec : controls::CONTROLS) {
-        std::visit(
-            [&](auto member) {
-                using Widget =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                this->*member = makeControl<Widget>(spec, this);
-            },
-            spec.member);
-        applyLook(spec, control(spec.member));
-    }
+    for (const ControlSpec& spec : controls::CONTROLS)
+        applyLook(spec, makeControl(spec, this));
+    bind(Command1, this, "Command1");
+    bind(Command2, this, "Command2");
+    bind(Command3, this, "Command3");
+    bind(Text1, this, "Text1");
+    bind(Text2, this, "Text2");
+    bind(Text3, this, "Text3");
+    bind(Label1, this, "Label1");
+    bind(Label2, this, "Label2");
+    bind(Label3, this, "Label3");
+    bind(Label4, this, "Label4");
+    bind(Label5, this, "Label5");
+    bind(Label6, this, "Label6");
+    bind(Label8, this, "Label8");
+    bind(Label9, this, "Label9");
+    bind(Label10, this, "Label10");
+    bind(Label16, this, "Label16");
+    bind(Label17, this, "Label17");
+    bind(Label18, this, "Label18");
+    bind(Label19, this, "Label19");
+    bind(Label20, this, "Label20");
+    bind(Image1, this, "Image1");
+    bind(Image2, this, "Image2");
+}
+
+void Form1::setAccessibleTexts()
+{
     for (const controls::AccessibleSpec& spec : controls::ACCESSIBLE_TEXTS) {
-        QWidget* widget = control(spec.member);
+        QWidget* widget = control(spec.name);
         if (spec.label)
             widget->setAccessibleName(QString::fromUtf8(spec.label));
         if (spec.description)
@@ -202,10 +235,17 @@ void Form1::setFocusOrder()
     std::sort(focusable.begin(), focusable.end(), [](const ControlSpec* a, const ControlSpec* b) {
         return a->focusOrder < b->focusOrder;
     });
-    for (std::size_t k = 1; k < focusable.size(); ++k) {
-        QWidget::setTabOrder(control(focusable[k - 1]->member), control(focusable[k]->member));
-    }
-    control(focusable.front()->member)->setFocus();
+    for (std::size_t k = 1; k < focusable.size(); ++k)
+        QWidget::setTabOrder(control(focusable[k - 1]->name), control(focusable[k]->name));
+    control(focusable.front()->name)->setFocus();
+}
+
+QWidget* Form1::control(const char* name) const
+{
+    auto* widget = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!widget)
+        qFatal("Form1: no control %s", name);
+    return widget;
 }
 
 void Form1::calculate()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "control_table.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -58,10 +56,14 @@ public:
     PictureBox* Image2 = nullptr; // high-pass network L1, C1, L1
 
 private:
-    // The control a member of the table names.
-    QWidget* control(const controls::ControlMember& member) const;
+    // Creates the table's controls, in its order, and points each member at its own.
     void buildControls();
+    // Gives each control its accessible name and description from the table.
+    void setAccessibleTexts();
+    // The Tab key's order, from the table; the focus starts on the first.
     void setFocusOrder();
+    // The control named name; every name the window uses is in the table.
+    QWidget* control(const char* name) const;
 
     // Click of "Calcola": checks the fields, shows the results, then the message if any.
     void calculate();

@@ -114,13 +114,13 @@ QPainterPath curvesOn(const DeviceGrid& grid, const assets::Strokes& strokes)
 
 } // namespace
 
-PictureBox::PictureBox(const char* name, QWidget* parent)
-    : QFrame(parent), m_picture(assets::pictureNamed(name)),
+PictureBox::PictureBox(const assets::Picture& picture, QWidget* parent)
+    : QFrame(parent), m_picture(picture),
       m_strokes(assets::strokesOf(m_picture)), m_labelFont(appearance::sansFamily())
 {
     m_labelFont.setPixelSize(assets::LABEL_PIXELS);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(BORDER);
+    setLineWidth(appearance::BORDER_WIDTH);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -128,7 +128,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    const QRect area(QPoint(BORDER, BORDER), pictureSize());
+    const QRect area(QPoint(appearance::BORDER_WIDTH, appearance::BORDER_WIDTH), pictureSize());
     painter.fillRect(area, Qt::white);
 
     const QTransform toDevice = painter.deviceTransform();

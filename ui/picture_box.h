@@ -15,11 +15,8 @@ class PictureBox : public QFrame
     Q_OBJECT
 
 public:
-    // Width of the border on each side, in pixels.
-    static constexpr int BORDER = 2;
-
-    // A box showing the picture called name (assets::LOW_PASS_PICTURE or HIGH_PASS_PICTURE).
-    explicit PictureBox(const char* name, QWidget* parent = nullptr);
+    // A box showing picture, which outlives it (assets::LOW_PASS or HIGH_PASS).
+    explicit PictureBox(const assets::Picture& picture, QWidget* parent = nullptr);
 
     // The picture shown.
     const assets::Picture& picture() const { return m_picture; }

@@ -238,7 +238,7 @@ private Q_SLOTS:
             painter.setPen(Qt::black);
             const QFontMetrics metrics(box->labelFont());
             for (const assets::PictureLabel& label : box->labels()) {
-                const QPoint at(PictureBox::BORDER + label.x, PictureBox::BORDER + label.y);
+                const QPoint at(appearance::BORDER_WIDTH + label.x, appearance::BORDER_WIDTH + label.y);
                 painter.drawText(at, QString::fromLatin1(label.text));
                 const QRect glyphs =
                     metrics.tightBoundingRect(QString::fromLatin1(label.text)).translated(at);
@@ -271,7 +271,7 @@ private Q_SLOTS:
     void borderOnEverySide()
     {
         const QColor teal(0, 128, 128);
-        const int band = int(std::ceil(PictureBox::BORDER * m_ratio));
+        const int band = int(std::ceil(appearance::BORDER_WIDTH * m_ratio));
         QWidget* const boxes[] = {m_form->Image1, m_form->Image2, m_form->Label3, m_form->Label4};
         for (QWidget* box : boxes) {
             const QRectF device(devicePoint(box, {0, 0}),
@@ -336,7 +336,7 @@ private:
     // The ink in a rectangle of picture pixels, in picture pixels' worth of black.
     double inkIn(const PictureBox* box, const QRect& picture) const
     {
-        const QPointF from(PictureBox::BORDER + picture.left(), PictureBox::BORDER + picture.top());
+        const QPointF from(appearance::BORDER_WIDTH + picture.left(), appearance::BORDER_WIDTH + picture.top());
         const QRectF device(devicePoint(box, from),
                             devicePoint(box, from + QPointF(picture.width(), picture.height())));
         double ink = 0;
@@ -350,7 +350,7 @@ private:
     // The centre of a picture pixel, in the box's pixels.
     static QPointF pictureCentre(const PictureBox*, int x, int y)
     {
-        return {PictureBox::BORDER + x + 0.5, PictureBox::BORDER + y + 0.5};
+        return {appearance::BORDER_WIDTH + x + 0.5, appearance::BORDER_WIDTH + y + 0.5};
     }
 
     // Where each stroke of a picture, and each label, can leave ink, in the window's device
@@ -362,7 +362,7 @@ private:
         // smoothed edges of what is not straight.
         const auto add = [&](const QRectF& picture) {
             const QRectF widened = picture.adjusted(-0.5, -0.5, 0.5, 0.5)
-                                       .translated(PictureBox::BORDER, PictureBox::BORDER);
+                                       .translated(appearance::BORDER_WIDTH, appearance::BORDER_WIDTH);
             extents.append(
                 QRectF(devicePoint(box, widened.topLeft()), devicePoint(box, widened.bottomRight()))
                     .adjusted(-1, -1, 1, 1));
@@ -416,7 +416,7 @@ private:
             const QPointF picture =
                 alongRow ? QPointF(alongAt, acrossAt) : QPointF(acrossAt, alongAt);
             const QPointF d =
-                devicePoint(box, picture + QPointF(PictureBox::BORDER, PictureBox::BORDER));
+                devicePoint(box, picture + QPointF(appearance::BORDER_WIDTH, appearance::BORDER_WIDTH));
             return alongRow ? std::pair(d.x(), d.y()) : std::pair(d.y(), d.x());
         };
         const int margin = weight + 1;
