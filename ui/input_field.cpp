@@ -2,45 +2,89 @@
 
 #include "appearance.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
+#include <QStyleHints>
 
 namespace {
 
-// The desktop's blink period, taken before any field changes it.
-int desktopFlashTime()
+// A blink period of -1 lets the toolkit take the desktop's again.
+constexpr int DESKTOP_BLINK = -1;
+
+QString clipboardText(QClipboard::Mode mode)
 {
-    static const int flashTime = QApplication::cursorFlashTime();
-    return flashTime;
+    return QGuiApplication::clipboard()->text(mode);
 }
 
 } // namespace
 
 InputField::InputField(QWidget* parent) : QLineEdit(parent)
 {
-    desktopFlashTime();
     connect(this, &QLineEdit::textChanged, this, &InputField::updateCaretBlink);
+}
+
+QMenu* InputField::createContextMenu()
+{
+    const auto words = [](const char* text) {
+        return QCoreApplication::translate("QLineEdit", text);
+    };
+    const auto withKeys = [&](const char* text, QKeySequence::StandardKey keys) {
+        if (!QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            return words(text);
+        return words(text) + u'\t' + QKeySequence(keys).toString(QKeySequence::NativeText);
+    };
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+
+    auto* menu = new QMenu(this);
+    // A menu is a window of its own and would otherwise take the desktop theme's colours.
+    menu->setPalette(appearance::lightPalette());
+    menu->addAction(withKeys("&Undo", QKeySequence::Undo), this, &QLineEdit::undo)
+        ->setEnabled(editable && isUndoAvailable());
+    menu->addAction(withKeys("&Redo", QKeySequence::Redo), this, &QLineEdit::redo)
+        ->setEnabled(editable && isRedoAvailable());
+    menu->addSeparator();
+    menu->addAction(withKeys("Cu&t", QKeySequence::Cut), this, &QLineEdit::cut)
+        ->setEnabled(editable && selected);
+    menu->addAction(withKeys("&Copy", QKeySequence::Copy), this, &QLineEdit::copy)
+        ->setEnabled(selected);
+    menu->addAction(withKeys("&Paste", QKeySequence::Paste), this, [this] {
+            if (!takeLongText(clipboardText(QClipboard::Clipboard)))
+                paste();
+        })->setEnabled(editable && !clipboardText(QClipboard::Clipboard).isEmpty());
+    menu->addAction(words("Delete"), this, &QLineEdit::del)->setEnabled(editable && selected);
+    menu->addSeparator();
+    menu->addAction(withKeys("Select All", QKeySequence::SelectAll), this, &QLineEdit::selectAll)
+        ->setEnabled(!text().isEmpty() && selectedText() != text());
+    return menu;
 }
 
 void InputField::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The toolkit's own menu (undo, cut, copy, paste, ...), only with the fixed palette: a menu is
-    // a window of its own and would otherwise take the desktop theme's colours.
-    QMenu* menu = createStandardContextMenu();
-    menu->setPalette(appearance::lightPalette());
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, nullptr);
-        connect(paste, &QAction::triggered, this, [this] {
-            if (!pasteLongText(QClipboard::Clipboard))
-                QLineEdit::paste();
-        });
-    }
+    QMenu* menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();
+}
+
+void InputField::dropEvent(QDropEvent* event)
+{
+    // Text dragged within the field is moved by the toolkit; text from elsewhere comes in here.
+    if (!isReadOnly() && event->source() != this && event->mimeData()->hasText()) {
+        const QString dropped = event->mimeData()->text();
+        if (dropped.size() >= LONG_TEXT) {
+            deselect();
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+            takeLongText(dropped);
+            setFocus(Qt::MouseFocusReason);
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void InputField::focusInEvent(QFocusEvent* event)
@@ -52,13 +96,16 @@ void InputField::focusInEvent(QFocusEvent* event)
 void InputField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (QApplication::cursorFlashTime() == 0 && desktopFlashTime() != 0)
-        QApplication::setCursorFlashTime(desktopFlashTime());
+    if (m_caretHeld) {
+        QGuiApplication::styleHints()->setCursorFlashTime(DESKTOP_BLINK);
+        m_caretHeld = false;
+    }
 }
 
 void InputField::keyPressEvent(QKeyEvent* event)
 {
-    if (event == QKeySequence::Paste && !isReadOnly() && pasteLongText(QClipboard::Clipboard)) {
+    if (event == QKeySequence::Paste && !isReadOnly() &&
+        takeLongText(clipboardText(QClipboard::Clipboard))) {
         event->accept();
         return;
     }
@@ -70,7 +117,7 @@ void InputField::mouseReleaseEvent(QMouseEvent* event)
     // The middle button pastes the primary selection, where the system has one.
     const bool selectionPaste = event->button() == Qt::MiddleButton && !isReadOnly() &&
                                 QGuiApplication::clipboard()->supportsSelection();
-    if (selectionPaste && pasteLongText(QClipboard::Selection)) {
+    if (selectionPaste && takeLongText(clipboardText(QClipboard::Selection))) {
         event->accept();
         return;
     }
@@ -81,23 +128,26 @@ void InputField::updateCaretBlink()
 {
     if (!hasFocus())
         return;
-    const int wanted = text().size() >= STEADY_CARET_LENGTH ? 0 : desktopFlashTime();
-    if (QApplication::cursorFlashTime() != wanted)
-        QApplication::setCursorFlashTime(wanted);
+    // The toolkit has one blink period for the whole application, which every caret follows: to
+    // hold this field's caret still, the application's is held while this field has the focus.
+    const bool hold = text().size() >= LONG_TEXT;
+    if (hold == m_caretHeld)
+        return;
+    QGuiApplication::styleHints()->setCursorFlashTime(hold ? 0 : DESKTOP_BLINK);
+    m_caretHeld = hold;
 }
 
-bool InputField::pasteLongText(QClipboard::Mode mode)
+bool InputField::takeLongText(const QString& text)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.size() < STEADY_CARET_LENGTH)
+    if (text.size() < LONG_TEXT)
         return false;
     // One replacement of the whole text: the toolkit's paste would record an undo step for each
     // character, hundreds of megabytes for a long text, whose room the field keeps even once it
     // is emptied.
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-    const QString current = text();
-    setText(current.left(start) + pasted + current.mid(end));
-    setCursorPosition(int(start + pasted.size()));
+    const QString current = this->text();
+    setText(current.left(start) + text + current.mid(end));
+    setCursorPosition(int(start + text.size()));
     return true;
 }

@@ -1,34 +1,47 @@
 #pragma once
 
-#include <QClipboard>
 #include <QLineEdit>
 
+class QMenu;
+
 // An input field for text of any length. Its context menu keeps the window's light look under any
-// desktop theme. A long text (STEADY_CARET_LENGTH characters or more) costs the toolkit a second
-// or more to lay out and paint, so with one the field is kept from doing that needlessly: the
-// caret holds still while it has the focus, and a long paste is one replacement of the text
-// rather than one undo step per character.
+// desktop theme. A long text (LONG_TEXT characters or more) costs the toolkit a second or more to
+// lay out and paint, so with one the field is kept from doing that needlessly: the caret holds
+// still while it has the focus, and a long text pasted or dropped in is one replacement of the
+// text rather than one undo step per character.
 class InputField : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    // From this many characters on, a text counts as long.
-    static constexpr qsizetype STEADY_CARET_LENGTH = 100'000;
+    // From this many characters on, a text is long: the caret holds still while the field holding
+    // it has the focus, and pasting or dropping it in is one replacement.
+    static constexpr qsizetype LONG_TEXT = 100'000;
 
     explicit InputField(QWidget* parent = nullptr);
 
+    // The context menu: the toolkit's editing commands in its own translated words, with the
+    // window's light palette. The caller owns it.
+    QMenu* createContextMenu();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Sets the application's caret blink for this field's focus and length.
+    // Holds the caret still while this field has the focus and a long text, and lets it blink
+    // as the desktop says otherwise.
     void updateCaretBlink();
-    // Pastes the clipboard's text in place of the selection when it is long; gives false, having
-    // done nothing, when it is not (the toolkit's own paste then serves).
-    bool pasteLongText(QClipboard::Mode mode);
+    // Every way text comes in (keys, menu, middle button, drag and drop) asks this first: puts a
+    // long text in place of the selection, or at the caret, in one replacement, and gives true;
+    // gives false, having done nothing, for a short one, which the toolkit's own paste or drop
+    // then puts in.
+    bool takeLongText(const QString& text);
+
+    // Whether this field has set the application's caret to hold still.
+    bool m_caretHeld = false;
 };

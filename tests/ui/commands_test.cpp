@@ -12,9 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -296,7 +300,7 @@ private Q_SLOTS:
     // is the toolkit's own, undo included.
     void longPasteKeepsEverything()
     {
-        const QString longText(InputField::STEADY_CARET_LENGTH + 1, u'7');
+        const QString longText(InputField::LONG_TEXT + 1, u'7');
         QLineEdit* field = m_form->Text1;
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -333,12 +337,72 @@ private Q_SLOTS:
         QCOMPARE(field->text(), QStringLiteral("12"));
     }
 
+    // Every way a long text comes in keeps it whole, in one change with no undo history; the
+    // toolkit's own ways would record an undo step per character.
+    void longTextComesInWhole_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("keys") << QStringLiteral("keys");
+        QTest::newRow("menu") << QStringLiteral("menu");
+        QTest::newRow("middle button") << QStringLiteral("middle");
+        QTest::newRow("drag and drop") << QStringLiteral("drop");
+    }
+
+    void longTextComesInWhole()
+    {
+        QFETCH(QString, route);
+        const QString longText(InputField::LONG_TEXT, u'7');
+        auto* field = qobject_cast<InputField*>(m_form->Text1);
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->setText(QStringLiteral("12"));
+        field->setCursorPosition(0);
+        // The text is right-aligned: the field's left end is before its first character.
+        const QPoint start(3, field->height() / 2);
+        if (route == u"keys") {
+            QGuiApplication::clipboard()->setText(longText);
+            QTest::keySequence(field, QKeySequence::Paste);
+        } else if (route == u"menu") {
+            QGuiApplication::clipboard()->setText(longText);
+            const std::unique_ptr<QMenu> menu(field->createContextMenu());
+            const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+            const QList<QAction*> actions = menu->actions();
+            const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+                return a->text().section(u'\t', 0, 0) == paste;
+            });
+            QVERIFY(action != actions.end());
+            QVERIFY((*action)->isEnabled());
+            (*action)->trigger();
+        } else if (route == u"middle") {
+            if (!QGuiApplication::clipboard()->supportsSelection())
+                QSKIP("no primary selection on this platform (the X11 run has one)");
+            QGuiApplication::clipboard()->setText(longText, QClipboard::Selection);
+            QTest::mouseClick(field, Qt::MiddleButton, {}, start);
+        } else {
+            // As the window system brings a drag from another program: into the window, over
+            // the field, then dropped there.
+            QMimeData data;
+            data.setText(longText);
+            QWindow* window = m_form->windowHandle();
+            const QPointF at = window->mapFromGlobal(field->mapToGlobal(start));
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, {}, {});
+            QApplication::sendEvent(window, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+        QCOMPARE(field->text().size(), longText.size() + 2);
+        QCOMPARE(field->text(), longText + QStringLiteral("12"));
+        QVERIFY(!field->isUndoAvailable());
+    }
+
     // The caret stops blinking only while the focused field holds a long text.
     void caretStillOnlyForLongTexts()
     {
         const int desktop = QApplication::cursorFlashTime();
         QVERIFY(desktop > 0);
-        m_form->Text2->setText(QString(InputField::STEADY_CARET_LENGTH, u'5'));
+        m_form->Text2->setText(QString(InputField::LONG_TEXT, u'5'));
         QCOMPARE(QApplication::cursorFlashTime(), desktop); // not focused
         m_form->Text2->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), m_form->Text2);

@@ -1,5 +1,6 @@
 #include "appearance.h"
 #include "form1.h"
+#include "input_field.h"
 #include "picture_box.h"
 #include "test_support.h"
 #include "translations.h"
@@ -326,7 +327,7 @@ private Q_SLOTS:
 
     void toolkitTextsInItalian()
     {
-        std::unique_ptr<QMenu> menu(m_form->Text1->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(qobject_cast<InputField*>(m_form->Text1)->createContextMenu());
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << action->text().remove(u'&').section(u'\t', 0, 0);
