@@ -10,6 +10,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import window_places
+
 TIMEOUT = 15.0
 RS_BAD_CHAR = (
     "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto "
@@ -241,7 +243,8 @@ def motif_functions(window_id):
 
 def run(pid, mark, short, huge):
     window_id, geometry = client_geometry()
-    check(geometry == (100, 116, 617, 388), f"client area at {geometry}, not (100, 116, 617, 388)")
+    expected = (*window_places.ORIGIN, *window_places.SIZE)
+    check(geometry == expected, f"client area at {geometry}, not {expected}")
     functions = motif_functions(window_id)
     check(functions & MOTIF_CLOSE and functions & MOTIF_MINIMIZE and not functions & MOTIF_MAXIMIZE,
           f"the frame offers functions {functions:#x}: not close and minimise without maximise")
