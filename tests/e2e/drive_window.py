@@ -188,6 +188,13 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def clipboard_held():
+    """Whether some program holds the X clipboard: it then lists what it offers."""
+    asked = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    return asked.returncode == 0
+
+
 def huge_paste(pid, w, f, azzera):
     """Ten megabytes pasted into f through the X clipboard: all of it is kept, the idle window
     burns no CPU with the caret in the field, typing still works and Azzera empties it."""
@@ -200,7 +207,7 @@ def huge_paste(pid, w, f, azzera):
         clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", digits.name],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            time.sleep(0.3)
+            wait_for("xclip to hold the clipboard", clipboard_held)
             w.click(f)
             xdotool("key", "ctrl+a", "ctrl+v")
             count = lambda: f.queryText().characterCount
