@@ -1,0 +1,692 @@
+#!/usr/bin/python3
+"""The real program, worked from outside as a user works it and read as a screen reader reads it.
+
+Each case starts the program itself and ends it; on a failure it shows what the program (and
+Orca) wrote on standard error. xdotool moves the mouse and presses the keys; AT-SPI reads the
+window. The window cases need an X server and a session bus (tests/with_xvfb, tests/with_bus);
+the Wayland case a session bus, and it starts its own headless weston; the screen reader case an
+X server and a session bus, and it starts its own accessibility bus and Orca.
+
+Usage: end_to_end.py [--binary PATH] [unittest arguments, such as WindowTest]
+(PATH defaults to vendrel on PATH; the pyatspi bindings are Debian's own python3's.) KEEP_WORK=1
+keeps each case's work folder, Orca's log included, and prints where it is.
+"""
+
+import argparse
+import contextlib
+import datetime
+import fcntl
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import pyatspi
+from gi.repository import GLib
+
+import window_places
+
+BINARY = "vendrel"
+HERE = os.path.dirname(os.path.abspath(__file__))
+TIMEOUT = 15.0
+RS_BAD_CHAR = (
+    "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto "
+    "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"
+)
+RS_REFUSED = "Errore di inserimento dati per Rs."  # how Orca's words for the refusal begin
+NO_NETWORK = "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico"
+L_FIELD, C_FIELD = "Induttanza L in µH", "Capacità C in pF"
+# The Motif hints' functions a window manager offers in the frame.
+MOTIF_MINIMIZE, MOTIF_MAXIMIZE, MOTIF_CLOSE = 0x08, 0x10, 0x20
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe() until it gives something true; fails with what after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = probe()
+        except Exception as error:  # the tree changes under our feet while the window updates
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+        time.sleep(0.05)
+    raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=60)
+
+
+def click_at(point):
+    xdotool("mousemove", "--sync", str(point[0]), str(point[1]), "click", "1")
+
+
+def descendants(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        try:
+            stack.extend(child for child in node if child is not None)
+        except Exception:
+            pass
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def clipboard_held():
+    """Whether some program holds the X clipboard: it then lists what it offers."""
+    asked = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    return asked.returncode == 0
+
+
+class Program:
+    """The program under test, started with env added to this process's environment; what it
+    writes goes to a file of the work folder, shown when a case fails."""
+
+    def __init__(self, work, env=None, name="vendrel"):
+        self.log = os.path.join(work, f"{name}.log")
+        with open(self.log, "w") as out:
+            self.process = subprocess.Popen([BINARY], env=dict(os.environ, **(env or {})),
+                                            stdout=out, stderr=subprocess.STDOUT)
+        self.pid = self.process.pid
+
+    def output(self):
+        with open(self.log, errors="replace") as said:
+            return said.read()
+
+    def ended(self):
+        """Waits for the program to end by itself; fails unless it ends with status 0."""
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+        check(status == 0, f"the program ended with status {status}")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Heard:
+    """What the program tells a screen reader of by itself, as AT-SPI brings it: announcements
+    (from Qt 6.8 on), notifications that come to be shown (before it), and new descriptions of
+    the focused control whose text comes with them."""
+
+    def __init__(self):
+        self.said = []
+        self.events = ["object:announcement", "object:state-changed:showing",
+                       "object:property-change:accessible-description"]
+        pyatspi.Registry.registerEventListener(self._heard, *self.events)
+
+    def _heard(self, event):
+        data = event.any_data if isinstance(event.any_data, str) else None
+        if event.type.startswith("object:announcement"):
+            self.said.append(data)
+        elif event.type.startswith("object:state-changed:showing"):
+            # A notification's text is its label's, which screen readers put on the braille line.
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.said.append(" ".join(n.name for n in event.source
+                                          if n.getRole() == pyatspi.ROLE_LABEL))
+        elif data and event.source.getState().contains(pyatspi.STATE_FOCUSED):
+            self.said.append(data)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._heard, *self.events)
+
+    def take(self, settle=1.0):
+        """What was told since the last call, once nothing more comes for settle seconds."""
+        context = GLib.MainContext.default()
+        quiet_since = time.monotonic()
+        count = len(self.said)
+        while time.monotonic() - quiet_since < settle:
+            while context.iteration(False):
+                pass
+            if len(self.said) != count:
+                count, quiet_since = len(self.said), time.monotonic()
+            time.sleep(0.02)
+        said, self.said = self.said, []
+        return said
+
+
+class Window:
+    """The program's window as AT-SPI shows it."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.frame = wait_for("the window Vendrel", lambda: self.top_level(pyatspi.ROLE_FRAME))
+
+    def _find_app(self):
+        return next((a for a in pyatspi.Registry.getDesktop(0)
+                     if a is not None and a.get_process_id() == self.pid), None)
+
+    def top_level(self, role):
+        return next((c for c in self.app
+                     if c is not None and c.getRole() == role and c.name == "Vendrel"), None)
+
+    def find(self, root, predicate):
+        return next((n for n in descendants(root) if predicate(n)), None)
+
+    def by_name(self, name, role, root=None):
+        return wait_for(f"{name!r}", lambda: self.find(
+            root or self.frame, lambda n: n.getRole() == role and n.name == name))
+
+    def result(self, description):
+        return wait_for(f"result field {description!r}", lambda: self.find(
+            self.frame, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description == description))
+
+    def field_text(self, field):
+        return field.queryText().getText(0, -1)
+
+    def centre(self, node):
+        x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return x + w // 2, y + h // 2
+
+    def click(self, node):
+        click_at(self.centre(node))
+
+    def type_into(self, field, text):
+        self.click(field)
+        xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "5", text)
+        wait_for(f"{text!r} typed", lambda: self.field_text(field) == text)
+
+    def fields(self):
+        return (self.by_name("Frequenza f in MHz", pyatspi.ROLE_TEXT),
+                self.by_name("Resistenza di carico RL in ohm", pyatspi.ROLE_TEXT),
+                self.by_name("Resistenza interna del generatore Rs in ohm", pyatspi.ROLE_TEXT))
+
+    def button(self, name):
+        return self.by_name(name, pyatspi.ROLE_PUSH_BUTTON)
+
+    def results_are(self, l_text, c_text):
+        wait_for(f"L = {l_text!r}, C = {c_text!r}", lambda: self.result(L_FIELD).name == l_text
+                 and self.result(C_FIELD).name == c_text)
+
+
+def x_window():
+    """The X window of the program's main window."""
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vendrel$"],
+                          check=True, capture_output=True, text=True,
+                          timeout=TIMEOUT).stdout.split()[0]
+
+
+def client_geometry(window_id):
+    info = subprocess.run(["xwininfo", "-id", window_id], check=True, capture_output=True,
+                          text=True).stdout
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return tuple(int(values[k]) for k in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def transient_for(window_id):
+    """What each other window titled Vendrel is a transient of (X window ids)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vendrel$"],
+                           capture_output=True, text=True).stdout.split()
+    parents = []
+    for other in found:
+        if other == window_id:
+            continue
+        prop = subprocess.run(["xprop", "-id", other, "WM_TRANSIENT_FOR"], capture_output=True,
+                              text=True).stdout
+        parents.append(int(prop.rsplit("#", 1)[1], 16) if "#" in prop else None)
+    return parents
+
+
+def motif_functions(window_id):
+    """The functions word of a window's _MOTIF_WM_HINTS (flags, functions, decorations, ...)."""
+    prop = subprocess.run(["xprop", "-id", window_id, "_MOTIF_WM_HINTS"], check=True,
+                          capture_output=True, text=True).stdout
+    words = [int(word, 0) for word in prop.split("=", 1)[1].split(",")]
+    check(words[0] & 1, f"_MOTIF_WM_HINTS gives no functions: {prop.strip()}")
+    return words[1]
+
+
+class ProgramCase(unittest.TestCase):
+    """A case with a work folder of its own, and the programs it started shown on failure."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp()
+        os.chmod(self.work, 0o700)
+        if os.environ.get("KEEP_WORK"):  # Orca's log and the programs' output, kept to read
+            print(f"work: {self.work}", file=sys.stderr)
+        else:
+            self.addCleanup(shutil.rmtree, self.work, True)
+        self.logs = []
+
+    @contextlib.contextmanager
+    def shown_on_failure(self):
+        """Runs the block; when it fails, prints what the case's programs wrote."""
+        try:
+            yield
+        except BaseException:
+            for name, text in self.logs:
+                print(f"--- {name} wrote:\n{text()[-4000:]}", file=sys.stderr)
+            raise
+
+    def start(self, env=None, name="vendrel"):
+        program = Program(self.work, env, name)
+        self.addCleanup(program.stop)
+        self.logs.append((name, program.output))
+        return program
+
+
+class WindowTest(ProgramCase):
+    """The window under X, as a user works it with the mouse and keys."""
+
+    def open(self, env=None):
+        """Starts the program; its window under AT-SPI, once it has the keyboard."""
+        program = self.start(dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                  **(env or {})))
+        self.window_id = x_window()
+        xdotool("windowfocus", "--sync", self.window_id)
+        return program, Window(program.pid)
+
+    def typical_case(self, w, mark):
+        f, rl, rs = w.fields()
+        w.type_into(f, "10")
+        w.type_into(rl, "50")
+        w.type_into(rs, "200")
+        return f"159{mark}15E-02", f"159{mark}15E+00"
+
+    def test_frame(self):
+        """Its place and size, the frame's functions, and what the controls are called."""
+        program, w = self.open()
+        with self.shown_on_failure():
+            expected = (*window_places.ORIGIN, *window_places.SIZE)
+            geometry = client_geometry(self.window_id)
+            check(geometry == expected, f"client area at {geometry}, not {expected}")
+            functions = motif_functions(self.window_id)
+            check(functions & MOTIF_CLOSE and functions & MOTIF_MINIMIZE
+                  and not functions & MOTIF_MAXIMIZE,
+                  f"the frame offers functions {functions:#x}: not close and minimise only")
+            w.fields()
+            for name in ("Calcola", "Azzera", "Esci"):
+                w.button(name)
+            for name in ("Rete passa-basso C, L, C", "Rete passa-alto L1, C1, L1"):
+                w.by_name(name, pyatspi.ROLE_IMAGE)
+            check(w.result(L_FIELD).name == "" and w.result(C_FIELD).name == "",
+                  "result fields not empty at start")
+            w.click(w.button("Esci"))
+            program.ended()
+
+    def test_typical_case(self):
+        """f 10, RL 50, Rs 200: the results shown, and told to a screen reader at each press."""
+        program, w = self.open()
+        with self.shown_on_failure():
+            l_text, c_text = self.typical_case(w, ".")
+            heard = Heard()
+            self.addCleanup(heard.close)
+            heard.take()
+            w.click(w.button("Calcola"))
+            w.results_are(l_text, c_text)
+            spoken = f"L {l_text} µH, C {c_text} pF"
+            said = heard.take()
+            check(said == [spoken], f"first press: a screen reader was told {said}, not [{spoken!r}]")
+            xdotool("key", "space")  # on Calcola, which has the focus since the click
+            said = heard.take()
+            check(said == [spoken], f"second press: a screen reader was told {said}, not [{spoken!r}]")
+            w.click(w.button("Esci"))
+            program.ended()
+
+    def test_italian_locale(self):
+        """In a real Italian locale the results are written with a decimal comma."""
+        locales = os.path.join(self.work, "locales")
+        subprocess.run([os.path.join(HERE, "..", "make_locale"), locales], check=True, timeout=120)
+        program, w = self.open(dict(LOCPATH=locales, LC_ALL="it_IT.UTF-8", LANG="it_IT.UTF-8"))
+        with self.shown_on_failure():
+            l_text, c_text = self.typical_case(w, ",")
+            w.click(w.button("Calcola"))
+            w.results_are(l_text, c_text)
+            w.click(w.button("Esci"))
+            program.ended()
+
+    def test_refusal_then_clear(self):
+        """A refusal's message box, then Azzera.
+
+        The box is titled, worded and the window's transient; the earlier results stay; Azzera
+        then empties everything."""
+        program, w = self.open()
+        with self.shown_on_failure():
+            l_text, c_text = self.typical_case(w, ".")
+            calcola = w.button("Calcola")
+            w.click(calcola)
+            w.results_are(l_text, c_text)
+            w.type_into(w.fields()[2], "x")
+            w.click(calcola)
+            alert = wait_for("the message box", lambda: w.top_level(pyatspi.ROLE_ALERT))
+            texts = [n.name for n in descendants(alert) if n.getRole() == pyatspi.ROLE_LABEL]
+            check(RS_BAD_CHAR in texts, f"message box says {texts!r}")
+            ok = w.find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+            check(ok is not None and ok.name == "OK", "message box has no OK button")
+            check(transient_for(self.window_id) == [int(self.window_id)],
+                  "the message box is not a transient of the window")
+            w.click(ok)
+            wait_for("the message box to close", lambda: w.top_level(pyatspi.ROLE_ALERT) is None)
+            check(w.result(L_FIELD).name == l_text, "a refusal changed the results")
+            w.click(w.button("Azzera"))
+            wait_for("empty fields", lambda: all(w.field_text(x) == "" for x in w.fields()))
+            w.results_are("", "")
+            w.click(w.button("Esci"))
+            program.ended()
+
+    def test_huge_paste(self):
+        """Ten megabytes pasted into f through the X clipboard.
+
+        All of it is kept, the idle window burns no CPU with the caret in the field, typing still
+        works and Azzera empties it."""
+        program, w = self.open()
+        with self.shown_on_failure():
+            f = w.fields()[0]
+            # Found now: while it lays out the long text the program answers no questions.
+            azzera, esci = w.centre(w.button("Azzera")), w.centre(w.button("Esci"))
+            size = 10 * 1024 * 1024
+            digits = os.path.join(self.work, "digits")
+            with open(digits, "w") as out:
+                out.write("9" * size)
+            clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i",
+                                          digits], stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+            try:
+                wait_for("xclip to hold the clipboard", clipboard_held)
+                w.click(f)
+                xdotool("key", "ctrl+a", "ctrl+v")
+                count = lambda: f.queryText().characterCount  # noqa: E731
+                wait_for("the whole paste in f", lambda: count() == size, timeout=90)
+            finally:
+                clipboard.kill()
+                clipboard.wait()
+            # The paint that follows the paste takes a while (longer in a sanitizer build);
+            # after it the window must fall idle. A blinking caret would repaint the whole text
+            # forever. The CPU is sampled over two seconds at a time.
+            deadline = time.monotonic() + 40
+            while True:
+                before = cpu_seconds(program.pid)
+                time.sleep(2)
+                busy = (cpu_seconds(program.pid) - before) / 2
+                if busy < 0.1:
+                    break
+                check(time.monotonic() < deadline,
+                      f"the window with 10 MB in f never falls idle ({busy:.0%} of a core)")
+            xdotool("key", "End", "1")
+            wait_for("a keystroke after the paste", lambda: count() == size + 1, timeout=60)
+            click_at(azzera)
+            wait_for("f emptied", lambda: count() == 0, timeout=60)
+            click_at(esci)
+            program.ended()
+
+
+class WaylandTest(ProgramCase):
+    """The program natively on Wayland, under a headless weston of its own, and what it asks of
+    the compositor (the protocol log): a fixed toplevel titled "Vendrel", and a message box that
+    is its transient child. Headless weston has no input devices, so the buttons are pressed
+    through AT-SPI."""
+
+    def test_toplevels(self):
+        socket = "vendrel-test"
+        runtime = os.environ["XDG_RUNTIME_DIR"]
+        weston_log = os.path.join(self.work, "weston.log")
+        with open(weston_log, "w") as out:
+            weston = subprocess.Popen(["weston", "--backend=headless-backend.so",
+                                       f"--socket={socket}", "--use-pixman", "--idle-time=0"],
+                                      stdout=out, stderr=subprocess.STDOUT)
+        self.addCleanup(lambda: (weston.kill(), weston.wait()))
+        self.logs.append(("weston", lambda: open(weston_log, errors="replace").read()))
+        with self.shown_on_failure():
+            wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
+            program = self.start(dict(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
+                                      WAYLAND_DEBUG="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+            w = Window(program.pid)
+            w.button("Calcola").queryAction().doAction(0)
+            box = wait_for("the message box", lambda: w.top_level(pyatspi.ROLE_ALERT))
+            w.by_name("OK", pyatspi.ROLE_PUSH_BUTTON, root=box).queryAction().doAction(0)
+            wait_for("the message box to close", lambda: w.top_level(pyatspi.ROLE_ALERT) is None)
+            w.button("Esci").queryAction().doAction(0)
+            program.ended()
+
+            # The window's toplevel is the first one the program makes; the message box's, the
+            # second. libwayland writes an object xdg_toplevel@15 before 1.23, xdg_toplevel#15
+            # from 1.23 on.
+            log = program.output()
+            toplevels = re.findall(r"get_toplevel\(new id (xdg_toplevel[@#]\d+)\)", log)
+            check(len(toplevels) >= 2,
+                  f"expected the window and a message box, saw {len(toplevels)} toplevel(s)")
+            window, box_id = toplevels[0], toplevels[1]
+            width, height = window_places.SIZE
+            for request in (f"set_min_size({width}, {height})", f"set_max_size({width}, {height})",
+                            'set_title("Vendrel")'):
+                check(f"-> {window}.{request}" in log, f"the window did not ask {request}")
+            check(f"-> {box_id}.set_parent({window})" in log, "the message box is not the window's child")
+            check(f'-> {box_id}.set_title("Vendrel")' in log, "the message box is not titled Vendrel")
+
+
+# What Orca would speak, and each line it would show on a braille display, in its debug file.
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\{'established")
+BRAILLE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
+FILLED = ["10", "50", "200"]  # what f, RL and Rs hold as the focus comes back to them
+# Orca will not start while another Orca of the same user runs, whatever bus or display that one
+# has, and its --replace would end the other. Where the system lets a user make namespaces, this
+# one runs in a process namespace of its own, where it sees no other; where it does not (inside a
+# chroot, for one), runs of this test take turns through a lock.
+OWN_PROCESSES = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc",
+                 "--kill-child"]
+
+
+def now():
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+def logged(log, pattern=SPEECH):
+    """(time, text) for each phrase Orca spoke, or with BRAILLE each line it put on the display."""
+    with open(log, errors="replace") as lines:
+        return [(m.group(1), m.group(2)) for m in map(pattern.match, lines) if m]
+
+
+def between(phrases, start, end):
+    return [text for at, text in phrases if start <= at < end]
+
+
+def orca_version():
+    """Orca's major version, from "orca 43.1"."""
+    said = subprocess.run(["orca", "--version"], check=True, capture_output=True, text=True,
+                          timeout=30).stdout
+    return int(re.search(r"(\d+)", said).group(1))
+
+
+class Orca:
+    """Orca with a debug file, braille on with no display: it still logs each line it would show."""
+
+    def __init__(self, log, errors):
+        command = ["orca", "-e", "braille", "-d", "braille-monitor", "--debug-file", log]
+        self.lock = None
+        self.isolated = subprocess.run(OWN_PROCESSES + ["true"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL, timeout=30).returncode == 0
+        if self.isolated:
+            command = OWN_PROCESSES + command
+        else:
+            self.lock = open(os.path.join(tempfile.gettempdir(),
+                                          f"vendrel-orca-{os.getuid()}.lock"), "w")
+            fcntl.flock(self.lock, fcntl.LOCK_EX)
+        with open(errors, "w") as out:
+            self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=out)
+
+    def stop(self):
+        """Ends Orca with SIGINT, which has it write out the rest of its log."""
+        if self.process.poll() is not None:
+            return
+        target = self.process.pid
+        if self.isolated:  # unshare passes no signal on: Orca is its child
+            with open(f"/proc/{target}/task/{target}/children") as listed:
+                target = int((listed.read().split() or [target])[0])
+        try:
+            os.kill(target, signal.SIGINT)
+            self.process.wait(timeout=15)
+        except (OSError, subprocess.TimeoutExpired):
+            self.process.kill()
+            self.process.wait()
+        finally:
+            if self.lock:
+                self.lock.close()
+
+
+class ScreenReaderTest(ProgramCase):
+    """The window worked from the keyboard with a real screen reader, Orca, of its own running,
+    and what Orca said.
+
+    Orca writes each phrase it would speak as a "SPEECH OUTPUT: '...'" line of its debug file,
+    with the time of day. The file is buffered and complete only once Orca has ended, so the
+    phrases are read at the end and sorted by the time of each key press. Nothing tells when
+    Orca has finished speaking of a key: the keys are spaced out by fixed pauses instead."""
+
+    def keys(self, *names):
+        xdotool("key", "--delay", "150", *names)
+        time.sleep(0.8)
+
+    def type_text(self, text):
+        xdotool("type", "--delay", "100", text)
+        time.sleep(0.5)
+
+    def setUp(self):
+        super().setUp()
+        # Orca keeps its settings under HOME: a fresh one, so that the user's own never count.
+        for name, folder in (("HOME", ""), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data")):
+            os.environ[name] = os.path.join(self.work, folder)
+        launcher_log = open(os.path.join(self.work, "launcher.log"), "w")
+        self.addCleanup(launcher_log.close)
+        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    stdout=launcher_log, stderr=subprocess.STDOUT)
+        self.addCleanup(lambda: (launcher.kill(), launcher.wait()))
+        self.log = os.path.join(self.work, "orca.log")
+        errors = os.path.join(self.work, "orca.stderr")
+        self.orca = Orca(self.log, errors)
+        self.addCleanup(self.orca.stop)
+        self.logs.append(("Orca", lambda: open(errors, errors="replace").read()))
+
+    def test_heard(self):
+        with self.shown_on_failure():
+            marks = self.work_the_window()
+            self.check_heard(marks)
+
+    def work_the_window(self):
+        log = self.log
+        wait_for("Orca to start", lambda: os.path.exists(log) and os.path.getsize(log) > 0,
+                 timeout=30)
+        time.sleep(1)  # Orca settles after its first words
+        program = self.start(dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                  LC_ALL="C.UTF-8", LANG="C.UTF-8"))
+        window = x_window()
+        time.sleep(1.5)  # Orca presents the new window
+        xdotool("windowfocus", "--sync", window)
+        time.sleep(1)
+        keys, type_text = self.keys, self.type_text
+
+        # The focus starts on Calcola; Tab visits f, RL, Rs, Azzera, Esci.
+        marks = {}
+        keys("Tab"); type_text("10"); keys("Tab"); type_text("50"); keys("Tab"); type_text("200")
+        keys("shift+Tab", "shift+Tab", "shift+Tab")
+        marks["typical"] = now(); keys("space"); time.sleep(1)
+        marks["where"] = now(); keys("KP_Enter"); time.sleep(1)  # Orca's where-am-I
+
+        # Into f, RL and Rs, each filled, one at a time: Orca cuts short what it says of a field
+        # that the focus leaves at once.
+        marks["filled"] = now(); keys("Tab"); keys("Tab"); keys("Tab")
+        marks["filled_end"] = now(); type_text("x"); keys("shift+Tab", "shift+Tab", "shift+Tab")
+        marks["refused"] = now(); keys("space"); time.sleep(1.5)
+        marks["refused_box"] = now(); keys("Return")  # closes the message box
+        # With no window manager nobody gives the window the keyboard back: as a user's click would.
+        xdotool("windowfocus", "--sync", window)
+
+        keys("Tab", "Tab", "Tab", "ctrl+a"); type_text("50"); keys("shift+Tab", "shift+Tab", "shift+Tab")
+        marks["equal"] = now(); keys("space"); time.sleep(1.5)
+        marks["equal_box"] = now(); keys("Return")
+        xdotool("windowfocus", "--sync", window)
+
+        keys("Tab", "Tab", "Tab", "Tab")
+        marks["cleared"] = now(); keys("space"); time.sleep(1)
+        marks["end"] = now()
+        for _ in range(4):  # more events, so that Orca's log reaches the end
+            keys("shift+Tab")
+        self.orca.stop()
+        program.stop()
+        return marks
+
+    def check_heard(self, marks):
+        phrases = logged(self.log)
+        lines = logged(self.log, BRAILLE)
+        typical = between(phrases, marks["typical"], marks["where"])
+        typical_braille = between(lines, marks["typical"], marks["where"])
+        where = between(phrases, marks["where"], marks["filled"])
+        filled = between(phrases, marks["filled"], marks["filled_end"])
+        refused = between(phrases, marks["refused"], marks["refused_box"])
+        # What the press itself brings, until the box is closed; moving on to "Calcola"
+        # afterwards tells its description, the latest results, once more.
+        equal = between(phrases, marks["equal"], marks["equal_box"])
+        cleared = between(phrases, marks["cleared"], marks["end"])
+        for name, said in (("typical", typical), ("typical braille", typical_braille),
+                           ("where", where), ("filled", filled), ("refused", refused),
+                           ("equal", equal), ("cleared", cleared)):
+            print(f"{name}: {said}")
+
+        results = "L 159.15E-02 µH, C 159.15E+00 pF"
+        check(sum(results in p for p in typical) == 1, f"the results were not spoken once: {typical}")
+        check(any(results in p for p in typical_braille),
+              f"the results were not on the braille line: {typical_braille}")
+        check(any(results in p for p in where),
+              f"where-am-I on Calcola did not tell the results: {where}")
+        # Each field's whole value, selected as the focus comes to it, and never a part of it.
+        values = [m.group(1) for m in (re.fullmatch(r"(.*) selected\.?", p.strip()) for p in filled)
+                  if m]
+        check(values == FILLED, f"the filled fields were read as {values}: {filled}")
+        check(any(RS_REFUSED in p for p in refused),
+              f"the refusal was not spoken: {refused}")
+        check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
+        zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]
+        message = [k for k, p in enumerate(equal) if NO_NETWORK in p]
+        check(len(zero) == 1 and len(message) == 1,
+              f"not the results and the message, once each: {equal}")
+        # The program sends the results first. Orca 48 and later speak a new window before
+        # whatever else is queued, so the box comes first there; earlier ones keep the order
+        # they were sent in.
+        if orca_version() < 48:
+            check(zero[0] < message[0], f"not the results and then the message: {equal}")
+        check(any(p.strip() == "space" for p in cleared), f"Orca's log stops before Azzera: {cleared}")
+        check(not any("µH" in p for p in cleared), f"Azzera spoke results: {cleared}")
+
+
+def main():
+    global BINARY
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--binary", default=BINARY)
+    args, rest = parser.parse_known_args()
+    BINARY = os.path.abspath(args.binary) if os.sep in args.binary else args.binary
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
+
+
+if __name__ == "__main__":
+    main()
