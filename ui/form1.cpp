@@ -92,12 +92,21 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     return nullptr;
 }
 
-// Points member at the control named name, which is a W.
+// The window's control called name; every name the window uses is in the table.
+QWidget* controlNamed(const QWidget* window, const char* name)
+{
+    auto* widget = window->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!widget)
+        qFatal("Form1: no control %s", name);
+    return widget;
+}
+
+// Points member at the control called name, which is a W.
 template <typename W> void bind(W*& member, const QWidget* window, const char* name)
 {
-    member = window->findChild<W*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    member = qobject_cast<W*>(controlNamed(window, name));
     if (!member)
-        qFatal("Form1: no control %s of its member's kind", name);
+        qFatal("Form1: control %s is not of its member's kind", name);
 }
 
 // From Qt 6.8 on, the toolkit sends a control's new description with its text, and a screen
@@ -217,7 +226,7 @@ void Form1::buildControls()
 void Form1::setAccessibleTexts()
 {
     for (const controls::AccessibleSpec& spec : controls::ACCESSIBLE_TEXTS) {
-        QWidget* widget = control(spec.name);
+        QWidget* widget = controlNamed(this, spec.name);
         if (spec.label)
             widget->setAccessibleName(QString::fromUtf8(spec.label));
         if (spec.description)
@@ -235,17 +244,11 @@ void Form1::setFocusOrder()
     std::sort(focusable.begin(), focusable.end(), [](const ControlSpec* a, const ControlSpec* b) {
         return a->focusOrder < b->focusOrder;
     });
-    for (std::size_t k = 1; k < focusable.size(); ++k)
-        QWidget::setTabOrder(control(focusable[k - 1]->name), control(focusable[k]->name));
-    control(focusable.front()->name)->setFocus();
-}
-
-QWidget* Form1::control(const char* name) const
-{
-    auto* widget = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    if (!widget)
-        qFatal("Form1: no control %s", name);
-    return widget;
+    for (std::size_t k = 1; k < focusable.size(); ++k) {
+        QWidget::setTabOrder(controlNamed(this, focusable[k - 1]->name),
+                             controlNamed(this, focusable[k]->name));
+    }
+    controlNamed(this, focusable.front()->name)->setFocus();
 }
 
 void Form1::calculate()

@@ -62,8 +62,6 @@ private:
     void setAccessibleTexts();
     // The Tab key's order, from the table; the focus starts on the first.
     void setFocusOrder();
-    // The control named name; every name the window uses is in the table.
-    QWidget* control(const char* name) const;
 
     // Click of "Calcola": checks the fields, shows the results, then the message if any.
     void calculate();

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -51,10 +52,11 @@ QMenu* InputField::createContextMenu()
         ->setEnabled(editable && selected);
     menu->addAction(withKeys("&Copy", QKeySequence::Copy), this, &QLineEdit::copy)
         ->setEnabled(selected);
-    menu->addAction(withKeys("&Paste", QKeySequence::Paste), this, [this] {
-            if (!takeLongText(clipboardText(QClipboard::Clipboard)))
-                paste();
-        })->setEnabled(editable && !clipboardText(QClipboard::Clipboard).isEmpty());
+    QAction* pasteAction = menu->addAction(withKeys("&Paste", QKeySequence::Paste), this, [this] {
+        if (!takeLongText(clipboardText(QClipboard::Clipboard)))
+            QLineEdit::paste();
+    });
+    pasteAction->setEnabled(editable && !clipboardText(QClipboard::Clipboard).isEmpty());
     menu->addAction(words("Delete"), this, &QLineEdit::del)->setEnabled(editable && selected);
     menu->addSeparator();
     menu->addAction(withKeys("Select All", QKeySequence::SelectAll), this, &QLineEdit::selectAll)
@@ -137,17 +139,17 @@ void InputField::updateCaretBlink()
     m_caretHeld = hold;
 }
 
-bool InputField::takeLongText(const QString& text)
+bool InputField::takeLongText(const QString& incoming)
 {
-    if (text.size() < LONG_TEXT)
+    if (incoming.size() < LONG_TEXT)
         return false;
     // One replacement of the whole text: the toolkit's paste would record an undo step for each
     // character, hundreds of megabytes for a long text, whose room the field keeps even once it
     // is emptied.
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-    const QString current = this->text();
-    setText(current.left(start) + text + current.mid(end));
-    setCursorPosition(int(start + text.size()));
+    const QString current = text();
+    setText(current.left(start) + incoming + current.mid(end));
+    setCursorPosition(int(start + incoming.size()));
     return true;
 }

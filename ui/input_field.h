@@ -40,7 +40,7 @@ private:
     // long text in place of the selection, or at the caret, in one replacement, and gives true;
     // gives false, having done nothing, for a short one, which the toolkit's own paste or drop
     // then puts in.
-    bool takeLongText(const QString& text);
+    bool takeLongText(const QString& incoming);
 
     // Whether this field has set the application's caret to hold still.
     bool m_caretHeld = false;

@@ -115,8 +115,8 @@ QPainterPath curvesOn(const DeviceGrid& grid, const assets::Strokes& strokes)
 } // namespace
 
 PictureBox::PictureBox(const assets::Picture& picture, QWidget* parent)
-    : QFrame(parent), m_picture(picture),
-      m_strokes(assets::strokesOf(m_picture)), m_labelFont(appearance::sansFamily())
+    : QFrame(parent), m_picture(picture), m_strokes(assets::strokesOf(m_picture)),
+      m_labelFont(appearance::sansFamily())
 {
     m_labelFont.setPixelSize(assets::LABEL_PIXELS);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -94,6 +94,19 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def end(process):
+    """Ends a process it started: asked first, so that it ends what it started in turn (the
+    accessibility bus launcher its bus, weston its clients), killed if it does not."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def clipboard_held():
     """Whether some program holds the X clipboard: it then lists what it offers."""
     asked = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
@@ -456,7 +469,7 @@ class WaylandTest(ProgramCase):
             weston = subprocess.Popen(["weston", "--backend=headless-backend.so",
                                        f"--socket={socket}", "--use-pixman", "--idle-time=0"],
                                       stdout=out, stderr=subprocess.STDOUT)
-        self.addCleanup(lambda: (weston.kill(), weston.wait()))
+        self.addCleanup(end, weston)
         self.logs.append(("weston", lambda: open(weston_log, errors="replace").read()))
         with self.shown_on_failure():
             wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
@@ -581,7 +594,7 @@ class ScreenReaderTest(ProgramCase):
         self.addCleanup(launcher_log.close)
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=launcher_log, stderr=subprocess.STDOUT)
-        self.addCleanup(lambda: (launcher.kill(), launcher.wait()))
+        self.addCleanup(end, launcher)
         self.log = os.path.join(self.work, "orca.log")
         errors = os.path.join(self.work, "orca.stderr")
         self.orca = Orca(self.log, errors)
