@@ -37,6 +37,18 @@ bool isUsableResult(double x)
     return std::isfinite(x) && x != 0.0;
 }
 
+// x rounded to a double, range and precision. The x87 unit of i386 computes in 80-bit registers,
+// whose wider exponent hides a product or quotient that overflows or underflows a double, and
+// GCC rounds such a value to a double only when it stores it in memory: GCC 12 may keep it in
+// the register across statements, GCC 14 within one expression. A volatile object must be
+// stored and read back, so every compiler rounds here, and the range check sees on every
+// architecture the values that a double holds.
+double roundedToDouble(double x)
+{
+    const volatile double stored = x;
+    return stored;
+}
+
 } // namespace
 
 CalcOutcome Calculate(std::string_view fText, std::string_view rlText, std::string_view rsText,
@@ -61,10 +73,11 @@ CalcOutcome Calculate(std::string_view fText, std::string_view rlText, std::stri
     if ((rl < 0.0) != (rs < 0.0))
         return refusal(SIGN_MESSAGE);
 
-    const double root = std::sqrt(rs * rl);
-    const double w = (2 * PI_VALUE) * f;
-    const double l = root / w;
-    const double c = C_NUMERATOR / (w * root);
+    // Each step rounded to a double, as the refusal below depends on where a double ends.
+    const double root = roundedToDouble(std::sqrt(roundedToDouble(rs * rl)));
+    const double w = roundedToDouble((2 * PI_VALUE) * f);
+    const double l = roundedToDouble(root / w);
+    const double c = roundedToDouble(C_NUMERATOR / roundedToDouble(w * root));
 
     if (rs == rl) {
         return {std::string(EQUAL_MESSAGE), true, std::string(EQUAL_RESULT),
