@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -466,6 +467,34 @@ private Q_SLOTS:
                      field->text());
         }
     }
+    // The state words a screen reader speaks of a field, and the character a magnifier finds
+    // under a point: the one whose glyph is there, over its left and its right half alike.
+    void fieldsEditableAndPointedAt()
+    {
+        fill("10", "50", "123");
+        for (QLineEdit* field : {m_form->Text1, m_form->Text2, m_form->Text3}) {
+            field->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            const QAccessible::State state = accessible->state();
+            QVERIFY(state.editable);
+            QVERIFY(!state.readOnly);
+            QVERIFY(state.focusable);
+            QVERIFY(state.focused);
+            QAccessibleTextInterface* text = accessible->textInterface();
+            field->setCursorPosition(0);
+            field->repaint(); // the field places its text where it paints it, as on the screen
+            const QFontMetrics metrics = field->fontMetrics();
+            for (int i = 0; i < text->characterCount(); ++i) {
+                const QRect box = text->characterRect(i);
+                QCOMPARE(box.width(), metrics.horizontalAdvance(field->text().at(i)));
+                for (const int x : {box.left() + box.width() / 4, box.left() + 3 * box.width() / 4})
+                    QCOMPARE(text->offsetAtPoint(QPoint(x, box.center().y())), i);
+            }
+            QCOMPARE(text->offsetAtPoint(field->mapToGlobal(QPoint(1, 1))), -1);
+        }
+    }
+
     void resultsSelectableNeverFocused()
     {
         fill("10", "50", "200");
