@@ -124,12 +124,18 @@ class FieldAccessTest(ProgramCase):
             wait_for("Rs focused", lambda: w.fields()[2].getState().contains(pyatspi.STATE_FOCUSED))
             boxes = [text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS) for i in range(len(TYPED))]
             x, y, width, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            screen = Screen()
-            # The glyphs' ink: dark pixels inside the field, clear of its frame.
-            inked = [(px, py) for py in range(y + 3, y + height - 3)
-                     for px in range(x + 3, x + width - 3) if screen.grey(px, py) < 128]
-            check(inked, "no text painted in f")
-            self.check_boxes(boxes, inked)
+
+            def glyphs_in_boxes():
+                screen = Screen()
+                # The glyphs' ink: dark pixels inside the field, clear of its frame.
+                inked = [(px, py) for py in range(y + 3, y + height - 3)
+                         for px in range(x + 3, x + width - 3) if screen.grey(px, py) < 128]
+                check(inked, "no text painted in f")
+                self.check_boxes(boxes, inked)
+                return True
+
+            # The field repaints when it will: what is on the screen is polled until it agrees.
+            wait_for("the characters' boxes on their glyphs", glyphs_in_boxes)
 
             # The character under a point: the left and the right part of each glyph's box.
             for i, (bx, by, bw, bh) in enumerate(boxes):
@@ -143,16 +149,21 @@ class FieldAccessTest(ProgramCase):
             text.addSelection(1, 4)
             wait_for("the selection through AT-SPI", lambda: text.getNSelections() == 1
                      and tuple(text.getSelection(0)) == (1, 4))
-            screen = Screen()
-            field_grey = screen.grey(x + 3, y + height // 2)
-            highlighted = [col for col in range(x + 3, x + width - 3)
-                           if screen.grey(col, by + 1) < field_grey - 40
-                           and screen.grey(col, by + bh - 2) < field_grey - 40]
             first, last = boxes[1][0], boxes[3][0] + boxes[3][2] - 1
-            check(highlighted and abs(min(highlighted) - first) <= 1
-                  and abs(max(highlighted) - last) <= 1,
-                  f"painted selection over columns {min(highlighted, default=None)} to "
-                  f"{max(highlighted, default=None)}, not {first} to {last}")
+            _, top, _, tall = boxes[1]
+
+            def selection_painted():
+                screen = Screen()
+                paper = screen.grey(x + 3, y + height // 2)
+                marked = [col for col in range(x + 3, x + width - 3)
+                          if screen.grey(col, top + 1) < paper - 40
+                          and screen.grey(col, top + tall - 2) < paper - 40]
+                check(marked and abs(min(marked) - first) <= 1 and abs(max(marked) - last) <= 1,
+                      f"painted selection over columns {min(marked, default=None)} to "
+                      f"{max(marked, default=None)}, not {first} to {last}")
+                return True
+
+            wait_for("the selection painted", selection_painted)
             w.button("Esci").queryAction().doAction(0)
             program.ended()
 
