@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 // The two circuit pictures as the user sees them, read from the painted pixels and checked
@@ -591,12 +592,26 @@ private:
         }
     }
 
+    // How many humps a coil's outline has, and how far out from its wire they reach: outward
+    // holds, along the coil, how far from the wire its outermost ink stands. A hump is a run
+    // that comes within a pixel of the farthest reach.
+    static std::pair<int, int> humpsOf(const std::vector<int>& outward)
+    {
+        const int reach = *std::max_element(outward.begin(), outward.end());
+        int humps = 0;
+        bool out = false;
+        for (const int o : outward) {
+            const bool nowOut = o >= reach - 1;
+            humps += nowOut && !out ? 1 : 0;
+            out = nowOut;
+        }
+        return {humps, reach};
+    }
+
     // Four humps above the wire's row, reaching up to row y2 and no further, and nothing below.
     void checkHumpsUp(const Drawn& d) const
     {
-        int humps = 0;
-        bool high = false;
-        int top = d.y1;
+        std::vector<int> outward;
         for (int x = d.x1 + 1; x < d.x2; ++x) {
             int first = d.y1 + 1;
             for (int y = d.y1 - 9; y <= d.y1; ++y) {
@@ -605,17 +620,15 @@ private:
                     break;
                 }
             }
-            top = std::min(top, first);
-            const bool nowHigh = first <= d.y2 + 1;
-            humps += nowHigh && !high ? 1 : 0;
-            high = nowHigh;
+            outward.push_back(d.y1 - first);
             for (int y = d.y1 + 2; y <= d.y1 + 4; ++y)
                 expectPaper(x, y, "a coil bulging down");
         }
-        QVERIFY2(humps == 4 && top == d.y2,
+        const auto [humps, reach] = humpsOf(outward);
+        QVERIFY2(humps == 4 && d.y1 - reach == d.y2,
                  qPrintable(QStringLiteral("%1 humps reaching row %2\n%3")
                                 .arg(humps)
-                                .arg(top)
+                                .arg(d.y1 - reach)
                                 .arg(drawing(QRect(QPoint(d.x1 - 2, d.y2 - 3),
                                                    QPoint(d.x2 + 2, d.y1 + 3))))));
     }
@@ -624,9 +637,7 @@ private:
     // nothing to the right.
     void checkHumpsLeft(const Drawn& d) const
     {
-        int humps = 0;
-        bool out = false;
-        int reach = d.x1;
+        std::vector<int> outward;
         for (int y = d.y1 + 1; y < d.y2; ++y) {
             int first = d.x1 + 1;
             for (int x = d.x1 - 10; x <= d.x1; ++x) {
@@ -635,17 +646,15 @@ private:
                     break;
                 }
             }
-            reach = std::min(reach, first);
-            const bool nowOut = first <= d.x2 + 1;
-            humps += nowOut && !out ? 1 : 0;
-            out = nowOut;
+            outward.push_back(d.x1 - first);
             for (int x = d.x1 + 2; x <= d.x1 + 4; ++x)
                 expectPaper(x, y, "a coil bulging right");
         }
-        QVERIFY2(humps == 4 && reach == d.x2,
+        const auto [humps, reach] = humpsOf(outward);
+        QVERIFY2(humps == 4 && d.x1 - reach == d.x2,
                  qPrintable(QStringLiteral("%1 humps reaching column %2\n%3")
                                 .arg(humps)
-                                .arg(reach)
+                                .arg(d.x1 - reach)
                                 .arg(drawing(QRect(QPoint(d.x2 - 3, d.y1 - 2),
                                                    QPoint(d.x1 + 3, d.y2 + 2))))));
     }
