@@ -158,7 +158,19 @@ QRect InputFieldAccessible::characterRect(int offset) const
 
 int InputFieldAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    // The character whose box holds the point, as a magnifier or mouse review asks for it; the
+    // toolkit gives the caret place nearest to the point instead, which is the next character's
+    // over the right half of a glyph. That place is one of the character's two edges.
+    const QPoint local = field()->mapFromGlobal(point);
+    if (!field()->rect().contains(local))
+        return -1;
+    const int nearest = field()->cursorPositionAt(local);
+    for (const int offset : {nearest - 1, nearest}) {
+        const QRect box = characterRect(offset);
+        if (!box.isEmpty() && box.left() <= point.x() && point.x() <= box.right())
+            return offset;
+    }
+    return -1;
 }
 
 void InputFieldAccessible::scrollToSubstring(int startIndex, int endIndex)

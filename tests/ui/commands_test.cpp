@@ -9,11 +9,12 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -45,6 +46,9 @@ public:
 private:
     std::vector<Shown>& m_log;
 };
+
+// From this many characters on, a text is long.
+constexpr int LONG_TEXT_CHARACTERS = 100'000;
 
 QString q(std::string_view s)
 {
@@ -300,7 +304,7 @@ private Q_SLOTS:
     // is the toolkit's own, undo included.
     void longPasteKeepsEverything()
     {
-        const QString longText(InputField::LONG_TEXT + 1, u'7');
+        const QString longText(LONG_TEXT_CHARACTERS + 1, u'7');
         QLineEdit* field = m_form->Text1;
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -351,7 +355,7 @@ private Q_SLOTS:
     void longTextComesInWhole()
     {
         QFETCH(QString, route);
-        const QString longText(InputField::LONG_TEXT, u'7');
+        const QString longText(LONG_TEXT_CHARACTERS, u'7');
         auto* field = qobject_cast<InputField*>(m_form->Text1);
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -402,7 +406,7 @@ private Q_SLOTS:
     {
         const int desktop = QApplication::cursorFlashTime();
         QVERIFY(desktop > 0);
-        m_form->Text2->setText(QString(InputField::LONG_TEXT, u'5'));
+        m_form->Text2->setText(QString(LONG_TEXT_CHARACTERS, u'5'));
         QCOMPARE(QApplication::cursorFlashTime(), desktop); // not focused
         m_form->Text2->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), m_form->Text2);
@@ -463,6 +467,34 @@ private Q_SLOTS:
                      field->text());
         }
     }
+    // The state words a screen reader speaks of a field, and the character a magnifier finds
+    // under a point: the one whose glyph is there, over its left and its right half alike.
+    void fieldsEditableAndPointedAt()
+    {
+        fill("10", "50", "123");
+        for (QLineEdit* field : {m_form->Text1, m_form->Text2, m_form->Text3}) {
+            field->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            const QAccessible::State state = accessible->state();
+            QVERIFY(state.editable);
+            QVERIFY(!state.readOnly);
+            QVERIFY(state.focusable);
+            QVERIFY(state.focused);
+            QAccessibleTextInterface* text = accessible->textInterface();
+            field->setCursorPosition(0);
+            field->repaint(); // the field places its text where it paints it, as on the screen
+            const QFontMetrics metrics = field->fontMetrics();
+            for (int i = 0; i < text->characterCount(); ++i) {
+                const QRect box = text->characterRect(i);
+                QCOMPARE(box.width(), metrics.horizontalAdvance(field->text().at(i)));
+                for (const int x : {box.left() + box.width() / 4, box.left() + 3 * box.width() / 4})
+                    QCOMPARE(text->offsetAtPoint(QPoint(x, box.center().y())), i);
+            }
+            QCOMPARE(text->offsetAtPoint(field->mapToGlobal(QPoint(1, 1))), -1);
+        }
+    }
+
     void resultsSelectableNeverFocused()
     {
         fill("10", "50", "200");
@@ -510,7 +542,280 @@ private Q_SLOTS:
         }
     }
 
+    // The input field's own menu, as the right button opens it: the commands a user sees, in
+    // Italian, in this order, with the separators between the groups.
+    void fieldMenuCommands()
+    {
+        const QStringList expected{"Annulla", "Rifai",   "", "Taglia",         "Copia",
+                                   "Incolla", "Elimina", "", "Seleziona tutto"};
+        QMenu* menu = openMenu(m_form->Text1);
+        QVERIFY(menu);
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            shown << (action->isSeparator() ? QString() : wordsOf(action));
+        menu->close();
+        QCOMPARE(shown, expected);
+    }
+
+    // Each command of the input field's menu, taken once from the menu with the mouse: whether
+    // it is offered, and what it does to the field and the clipboard.
+    void fieldMenu_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("before"); // the field's text
+        QTest::addColumn<int>("selectFrom"); // -1: no selection, the caret at selectTo
+        QTest::addColumn<int>("selectTo");
+        QTest::addColumn<QString>("typed");     // typed at the caret first, then undone if
+        QTest::addColumn<bool>("undone");       // undone is true
+        QTest::addColumn<QString>("clipboard"); // the clipboard's text before
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("after"); // the field's text after (when enabled)
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::addColumn<QString>("selectedAfter");
+        const QString none;
+        // clang-format off
+        //                                   command            before   from to typed undone clipboard enabled after    clipboard after selected after
+        QTest::newRow("cut a selection")   << "Taglia"          << "12345" << 1 << 3 << none << false << "zz" << true  << "145"   << "23" << none;
+        QTest::newRow("cut nothing")       << "Taglia"          << "12345" << -1 << 2 << none << false << "zz" << false << "12345" << "zz" << none;
+        QTest::newRow("copy a selection")  << "Copia"           << "12345" << 1 << 3 << none << false << "zz" << true  << "12345" << "23" << "23";
+        QTest::newRow("copy nothing")      << "Copia"           << "12345" << -1 << 2 << none << false << "zz" << false << "12345" << "zz" << none;
+        QTest::newRow("paste at the caret")<< "Incolla"         << "12345" << -1 << 2 << none << false << "67" << true  << "1267345" << "67" << none;
+        QTest::newRow("paste over a selection") << "Incolla"    << "12345" << 1 << 4 << none << false << "67" << true  << "1675"  << "67" << none;
+        QTest::newRow("paste an empty clipboard") << "Incolla"  << "12345" << -1 << 2 << none << false << ""   << false << "12345" << ""   << none;
+        QTest::newRow("delete a selection")<< "Elimina"         << "12345" << 1 << 3 << none << false << "zz" << true  << "145"   << "zz" << none;
+        QTest::newRow("delete nothing")    << "Elimina"         << "12345" << -1 << 2 << none << false << "zz" << false << "12345" << "zz" << none;
+        QTest::newRow("select all")        << "Seleziona tutto" << "12345" << -1 << 2 << none << false << "zz" << true  << "12345" << "zz" << "12345";
+        QTest::newRow("all selected")      << "Seleziona tutto" << "12345" << 0 << 5 << none << false << "zz" << false << "12345" << "zz" << "12345";
+        QTest::newRow("select all of none")<< "Seleziona tutto" << ""      << -1 << 0 << none << false << "zz" << false << ""      << "zz" << none;
+        QTest::newRow("undo typing")       << "Annulla"         << "12"    << -1 << 2 << "3"  << false << "zz" << true  << "12"    << "zz" << none;
+        QTest::newRow("nothing to undo")   << "Annulla"         << "12"    << -1 << 2 << none << false << "zz" << false << "12"    << "zz" << none;
+        QTest::newRow("redo the undone")   << "Rifai"           << "12"    << -1 << 2 << "3"  << true  << "zz" << true  << "123"   << "zz" << none;
+        QTest::newRow("nothing to redo")   << "Rifai"           << "12"    << -1 << 2 << "3"  << false << "zz" << false << "123"   << "zz" << none;
+        // clang-format on
+    }
+
+    void fieldMenu()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, before);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectTo);
+        QFETCH(QString, typed);
+        QFETCH(bool, undone);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, enabled);
+        QFETCH(QString, after);
+        QFETCH(QString, clipboardAfter);
+        QFETCH(QString, selectedAfter);
+        QLineEdit* field = m_form->Text2;
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->setText(before); // a text set afresh has no undo history
+        field->setCursorPosition(selectTo);
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(field, typed);
+            if (undone)
+                QTest::keySequence(field, QKeySequence::Undo);
+        }
+        if (selectFrom >= 0)
+            field->setSelection(selectFrom, selectTo - selectFrom);
+        setClipboard(clipboard);
+
+        QMenu* menu = openMenu(field);
+        QVERIFY(menu);
+        QAction* action = actionNamed(menu, command);
+        QVERIFY2(action, qPrintable(command));
+        QCOMPARE(action->isEnabled(), enabled);
+        if (enabled) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        } else {
+            menu->close();
+        }
+        QCOMPARE(field->text(), after);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+        QCOMPARE(field->selectedText(), selectedAfter);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    // Each command of a result field's menu: "Copia" copies the selection, or the whole result
+    // when nothing is selected; "Seleziona tutto" selects the whole result; neither is offered
+    // while the field is empty.
+    void resultMenu_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("calculated"); // f 10, RL 50, Rs 200 first
+        QTest::addColumn<int>("selected");    // characters selected from the start
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::addColumn<QString>("selectedAfter");
+        // clang-format off
+        QTest::newRow("copy the whole result")     << "Copia" << true  << 0 << true  << "159.15E-02" << "";
+        QTest::newRow("copy the selection")        << "Copia" << true  << 3 << true  << "159"        << "159";
+        QTest::newRow("copy an empty result")      << "Copia" << false << 0 << false << "zz"         << "";
+        QTest::newRow("select the whole result")   << "Seleziona tutto" << true  << 0 << true  << "zz" << "159.15E-02";
+        QTest::newRow("select an empty result")    << "Seleziona tutto" << false << 0 << false << "zz" << "";
+        // clang-format on
+    }
+
+    void resultMenu()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, calculated);
+        QFETCH(int, selected);
+        QFETCH(bool, enabled);
+        QFETCH(QString, clipboardAfter);
+        QFETCH(QString, selectedAfter);
+        if (calculated) {
+            fill("10", "50", "200");
+            m_form->Command1->click();
+        }
+        QLabel* result = m_form->Label3;
+        result->setSelection(0, selected);
+        setClipboard(QStringLiteral("zz"));
+        QMenu* menu = openMenu(result);
+        QVERIFY(menu);
+        QStringList shown;
+        for (QAction* a : menu->actions())
+            shown << wordsOf(a);
+        QCOMPARE(shown, QStringList({"Copia", "Seleziona tutto"}));
+        QAction* action = actionNamed(menu, command);
+        QVERIFY(action);
+        QCOMPARE(action->isEnabled(), enabled);
+        if (enabled) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        } else {
+            menu->close();
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+        QCOMPARE(result->selectedText(), selectedAfter);
+        QCOMPARE(QApplication::focusWidget(), m_form->Command1);
+    }
+
+    // Where the system has a primary selection apart from the clipboard, the middle button pastes
+    // the selection and the keys and the menu paste the clipboard, short and long texts alike.
+    void middleButtonPastesTheSelection_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("short") << 3;
+        QTest::newRow("long") << LONG_TEXT_CHARACTERS;
+    }
+
+    void middleButtonPastesTheSelection()
+    {
+        QFETCH(int, size);
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("no primary selection on this platform (the X11 run has one)");
+        const QString selection(size, u'4');
+        const QString clipboard(size, u'8');
+        QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+        setClipboard(clipboard);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), selection);
+        QLineEdit* field = m_form->Text1;
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->clear();
+        QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center());
+        QCOMPARE(field->text(), selection);
+        field->clear();
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), clipboard);
+        field->clear();
+        QMenu* menu = openMenu(field);
+        QVERIFY(menu);
+        QAction* paste = actionNamed(menu, QStringLiteral("Incolla"));
+        QVERIFY(paste && paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(field->text(), clipboard);
+        // With the clipboard empty, the menu offers no paste, whatever the selection holds.
+        field->clear();
+        setClipboard(QString());
+        menu = openMenu(field);
+        QVERIFY(menu);
+        paste = actionNamed(menu, QStringLiteral("Incolla"));
+        QVERIFY(paste && !paste->isEnabled());
+        menu->close();
+        QCOMPARE(field->text(), QString());
+    }
+
+    // A text is long from 100,000 characters on: pasted, it comes in as one replacement with no
+    // undo history, and the caret holds still while the field holds it; one character less is
+    // pasted by the toolkit itself, which can undo it, and the caret blinks.
+    void longTextFrom100000Characters_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("isLong");
+        QTest::newRow("just under") << LONG_TEXT_CHARACTERS - 1 << false;
+        QTest::newRow("exactly") << LONG_TEXT_CHARACTERS << true;
+        QTest::newRow("just over") << LONG_TEXT_CHARACTERS + 1 << true;
+    }
+
+    void longTextFrom100000Characters()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, isLong);
+        const int desktop = QApplication::cursorFlashTime();
+        QVERIFY(desktop > 0);
+        const QString text(size, u'3');
+        QLineEdit* field = m_form->Text3;
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->setText(QString());
+        setClipboard(text);
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text().size(), qsizetype(size));
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->isUndoAvailable(), !isLong);
+        QCOMPARE(QApplication::cursorFlashTime(), isLong ? 0 : desktop);
+        // One character more makes a text of one character less long.
+        QTest::keyClick(field, Qt::Key_1);
+        QCOMPARE(QApplication::cursorFlashTime(), size + 1 >= LONG_TEXT_CHARACTERS ? 0 : desktop);
+        field->setText(QString());
+        QCOMPARE(QApplication::cursorFlashTime(), desktop);
+        m_form->Command1->setFocus();
+    }
+
 private:
+    // Puts text on the clipboard and waits until the clipboard gives it back (an X server's
+    // clipboard answers through the event loop).
+    static void setClipboard(const QString& text)
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (text.isEmpty())
+            clipboard->clear();
+        else
+            clipboard->setText(text);
+        QTRY_COMPARE(clipboard->text(), text);
+    }
+
+    // A menu's command in the words the user reads, without its access key and shortcut.
+    static QString wordsOf(const QAction* action)
+    {
+        return action->text().remove(u'&').section(u'\t', 0, 0);
+    }
+
+    static QAction* actionNamed(const QMenu* menu, const QString& words)
+    {
+        const QList<QAction*> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&](const QAction* a) { return wordsOf(a) == words; });
+        return found == actions.end() ? nullptr : *found;
+    }
+
+    // Opens a control's context menu with the right button, as a user does; the menu shown.
+    QMenu* openMenu(QWidget* control)
+    {
+        const QPoint inside = control->mapTo(m_form.get(), QPoint(5, control->height() / 2));
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, inside);
+        if (!QTest::qWaitFor(
+                [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+            return nullptr;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+    }
+
     void typeInto(QLineEdit* field, const QString& text)
     {
         field->clear();

@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -267,6 +270,51 @@ private Q_SLOTS:
         QCOMPARE(m_form->Image2->contentsRect(), QRect(2, 2, 332, 157));
     }
 
+    // The thin fixed border of the result fields and pictures is 2 pixels wide on every side, as
+    // the pictures' boxes are 4 pixels larger than their pictures: going in from the box's edge at
+    // the middle of each side, exactly that many pixels are of neither the white inside nor the
+    // teal around it.
+    void thinBorderTwoPixelsWide()
+    {
+        constexpr int BORDER_PIXELS = 2;
+        const QImage window = m_form->grab().toImage();
+        const qreal ratio = window.devicePixelRatio();
+        if (ratio != std::round(ratio))
+            QSKIP("a pixel is no whole number of device pixels at this scale");
+        const int r = int(ratio);
+        const QColor teal(0, 128, 128);
+        for (QWidget* box : std::initializer_list<QWidget*>{m_form->Label3, m_form->Label4,
+                                                            m_form->Image1, m_form->Image2}) {
+            const QRect g = box->geometry();
+            const QPoint mid = g.center();
+            // Each side: its outermost pixel and the step inward.
+            const std::pair<QPoint, QPoint> sides[] = {
+                {{mid.x(), g.top()}, {0, 1}},
+                {{g.left(), mid.y()}, {1, 0}},
+                {{mid.x(), g.bottom()}, {0, -1}},
+                {{g.right(), mid.y()}, {-1, 0}},
+            };
+            for (const auto& [outermost, inward] : sides) {
+                int width = 0;
+                for (int k = 0; k < 6 * r; ++k) {
+                    const QPoint device =
+                        outermost * r + inward * k +
+                        QPoint(inward.x() < 0 ? r - 1 : 0, inward.y() < 0 ? r - 1 : 0);
+                    const QColor c = window.pixelColor(device);
+                    if (c == QColor(Qt::white) || c == teal)
+                        break;
+                    ++width;
+                }
+                QVERIFY2(width == BORDER_PIXELS * r,
+                         qPrintable(QStringLiteral("%1: border %2 device pixels wide at %3,%4")
+                                        .arg(box->objectName())
+                                        .arg(width)
+                                        .arg(outermost.x())
+                                        .arg(outermost.y())));
+            }
+        }
+    }
+
     void firstFocusOnCalcola() { QTRY_COMPARE(QApplication::focusWidget(), m_form->Command1); }
 
     void tabOrder()
@@ -300,11 +348,15 @@ private Q_SLOTS:
         row("Text1", QAccessible::EditableText, "Frequenza f in MHz");
         row("Text2", QAccessible::EditableText, "Resistenza di carico RL in ohm");
         row("Text3", QAccessible::EditableText, "Resistenza interna del generatore Rs in ohm");
-        row("Image1", QAccessible::Graphic, "Rete passa-basso C, L, C");
-        row("Image2", QAccessible::Graphic, "Rete passa-alto L1, C1, L1");
+        row("Image1", QAccessible::Graphic, "Rete passa-basso C, L, C",
+            "Schema della rete a pi greco passa-basso: C in parallelo, L in serie, C in parallelo");
+        row("Image2", QAccessible::Graphic, "Rete passa-alto L1, C1, L1",
+            "Schema della rete a pi greco passa-alto: L1 in parallelo, C1 in serie, L1 in "
+            "parallelo");
         row("Label3", QAccessible::StaticText, "", "Induttanza L in µH");
         row("Label4", QAccessible::StaticText, "", "Capacità C in pF");
         row("Label17", QAccessible::StaticText, "[Ω]");
+        row("Label18", QAccessible::StaticText, "[Ω]");
         row("Label9", QAccessible::StaticText, "L , L1 ");
         row("Command1", QAccessible::Button, "Calcola");
     }
