@@ -61,7 +61,7 @@ QString sansFamily()
         QString wanted = QString::fromLatin1(SANS_FAMILY);
         if (isInstalled(wanted) && comesAtCaptionSizes(wanted))
             return wanted;
-        const QString twin = QString::fromLatin1(SANS_OUTLINE_TWIN);
+        QString twin = QString::fromLatin1(SANS_OUTLINE_TWIN);
         if (isInstalled(twin))
             return twin;
         // Substitutes the platform registered with the toolkit stand.
