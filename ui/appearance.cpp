@@ -2,9 +2,12 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 #include <array>
+#include <cmath>
 
 namespace appearance {
 namespace {
@@ -18,6 +21,27 @@ constexpr const char* SYMBOL_FAMILY = "Symbol";
 bool isInstalled(const QString& family)
 {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+// Whether an installed family draws the captions at the sizes they ask for: any outline face does;
+// a bitmap face only where it has those very sizes and the screen is not scaled.
+bool comesAtCaptionSizes(const QString& family)
+{
+    if (QFontDatabase::isSmoothlyScalable(family))
+        return true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->devicePixelRatio() != 1.0)
+        return false;
+    constexpr double TOLERANCE = 0.01;
+    for (const double points : {SMALL_POINTS, TITLE_POINTS}) {
+        QFont font(family);
+        font.setPointSizeF(points);
+        const QFontInfo info(font);
+        if (info.family().compare(family, Qt::CaseInsensitive) != 0 ||
+            std::abs(info.pointSizeF() - points) > TOLERANCE)
+            return false;
+    }
+    return true;
 }
 
 QFont sansFont(double points, bool bold)
@@ -35,8 +59,11 @@ QString sansFamily()
 {
     static const QString family = [] {
         QString wanted = QString::fromLatin1(SANS_FAMILY);
-        if (isInstalled(wanted))
+        if (isInstalled(wanted) && comesAtCaptionSizes(wanted))
             return wanted;
+        QString twin = QString::fromLatin1(SANS_OUTLINE_TWIN);
+        if (isInstalled(twin))
+            return twin;
         // Substitutes the platform registered with the toolkit stand.
         QStringList substitutes = QFont::substitutes(wanted);
         if (substitutes.isEmpty()) {

@@ -20,12 +20,18 @@ inline constexpr int BORDER_WIDTH = 2;
 // The family the captions were drawn in.
 inline constexpr const char* SANS_FAMILY = "MS Sans Serif";
 
-// Where SANS_FAMILY is missing, the first of these that is installed stands in for it: faces
+// SANS_FAMILY's outline twin: where SANS_FAMILY is a bitmap face (as on Windows), the same design
+// at any size and scale.
+inline constexpr const char* SANS_OUTLINE_TWIN = "Microsoft Sans Serif";
+
+// Where both are missing, the first of these that is installed stands in for it: faces
 // with the same widths, so captions fit the boxes they were measured for.
 inline constexpr std::array<const char*, 3> SANS_SUBSTITUTES{"Liberation Sans", "Arimo", "Arial"};
 
-// The family every caption is drawn in: SANS_FAMILY where a family of that name is installed,
-// otherwise the first installed of its substitutes (those the platform registered with the
+// The family every caption is drawn in: SANS_FAMILY where a family of that name is installed and
+// comes at the captions' sizes unscaled (a bitmap face has a few sizes, and a scaled screen
+// stretches them), otherwise SANS_OUTLINE_TWIN where installed, otherwise the first installed of
+// its substitutes (those the platform registered with the
 // toolkit, else SANS_SUBSTITUTES), otherwise the system's sans-serif face; looked up once, by name
 // among the installed families.
 QString sansFamily();

@@ -69,11 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                              std::numeric_limits<double>::max(), NumberRange::Fits, 22}),
     cases::TagOf{});
 
+// The Italian locale by the name the C runtime knows it.
+#ifdef _WIN32
+constexpr const char* ITALIAN_LOCALE = "Italian_Italy.1252";
+#else
+constexpr const char* ITALIAN_LOCALE = "it_IT.UTF-8";
+#endif
+
 TEST(ReadNumberTest, IgnoresTheLocale)
 {
     // The point is the decimal mark whatever the process locale says, under a real one whose
     // mark is the comma (as the window's toolkit sets it from the user's settings).
-    ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr) << "no Italian locale (LOCPATH)";
+    ASSERT_NE(std::setlocale(LC_ALL, ITALIAN_LOCALE), nullptr) << "no Italian locale (LOCPATH)";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ReadNumber("1,5"), 1.0);
     EXPECT_EQ(ReadNumber("1.5"), 1.5);
