@@ -936,7 +936,7 @@ class ScreenReaderTest(ProgramCase):
         # After Azzera, nothing the review reaches holds a result; the unit is read as micro.
         review = said("review")
         check(any("[µH]" in p for p in review), f"the review did not read [µH]: {review}")
-        check(not any(re.search(r"159|E[-−+]\d\d", p) for p in review),
+        check(not any(re.search(r"\d( µH|E)", p) for p in review),
               f"the review still reads results after Azzera: {review}")
 
 
