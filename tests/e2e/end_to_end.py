@@ -597,22 +597,25 @@ class OrcaLog:
 def own_proc_prefix():
     """A command prefix that gives what it runs a /proc of its own (process and mount
     namespaces), so that Orca there sees no other Orca of the same user, and does not quit: as
-    an unprivileged user where the system allows it, else as root, else through sudo without a
-    password (inside a chroot, where user namespaces are refused) and back to this user. None
-    where neither works."""
-    namespaces = ["unshare", "--mount", "--pid", "--fork", "--mount-proc", "--kill-child"]
-
+    an unprivileged user where the system allows it; else as root, or through sudo without a
+    password and then back to this user (inside a chroot, which refuses user namespaces; there
+    the root of the chroot is no mount point, so only /proc is made private before a /proc of
+    the new process namespace is mounted on it). None where neither works."""
     def works(prefix):
         return subprocess.run(prefix + ["true"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, timeout=30).returncode == 0
 
-    unprivileged = [namespaces[0], "--user", "--map-current-user", *namespaces[1:]]
+    unprivileged = ["unshare", "--user", "--map-current-user", "--mount", "--pid", "--fork",
+                    "--mount-proc", "--kill-child"]
     if works(unprivileged):
         return unprivileged
-    if os.getuid() == 0 and works(namespaces):
-        return namespaces
-    if shutil.which("sudo") and works(["sudo", "-n", *namespaces]):
-        return ["sudo", "-n", *namespaces, "setpriv", f"--reuid={os.getuid()}",
+    privileged = ["unshare", "--mount", "--propagation", "unchanged", "--pid", "--fork",
+                  "--kill-child", "sh", "-c",
+                  'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"', "sh"]
+    if os.getuid() == 0 and works(privileged):
+        return privileged
+    if shutil.which("sudo") and works(["sudo", "-n", *privileged]):
+        return ["sudo", "-n", *privileged, "setpriv", f"--reuid={os.getuid()}",
                 f"--regid={os.getgid()}", "--init-groups",
                 "env", "-i", *(f"{k}={v}" for k, v in os.environ.items())]
     return None
@@ -645,8 +648,8 @@ class Orca:
             self._take_turn()
         command = (prefix or []) + ["orca", "-e", "braille", "-d", "braille-monitor",
                                     "--debug-file", log.path]
-        print(f"Orca runs as: {' '.join(command[:len(prefix or [])] or ['(itself)'])} orca ...",
-              file=sys.stderr)
+        shown = [word for word in (prefix or ["(itself)"]) if "=" not in word]
+        print(f"Orca runs as: {' '.join(shown)} orca ...", file=sys.stderr)
         with open(output, "w") as out:
             self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=out,
                                             stderr=subprocess.STDOUT)
