@@ -803,7 +803,8 @@ class ScreenReaderTest(ProgramCase):
 
     def work_the_window(self, env, mark):
         self.start_orca(env)
-        program = self.start(dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        program = self.program = self.start(dict(QT_QPA_PLATFORM="xcb",
+                                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         window = x_window()
         self.window = Window(program.pid)
         f, rl, rs = self.window.fields()
@@ -941,6 +942,9 @@ class ScreenReaderTest(ProgramCase):
         check(any("[µH]" in p for p in review), f"the review did not read [µH]: {review}")
         check(not any(re.search(r"\d( µH|E)", p) for p in review),
               f"the review still reads results after Azzera: {review}")
+        stale = [line for line in self.program.output().splitlines()
+                 if "Could not find accessible" in line]
+        check(not stale, f"the program wrote {len(stale)} lines such as {stale[:1]}")
 
 
 def main():
