@@ -361,7 +361,8 @@ class WindowTest(ProgramCase):
             heard.take()
             w.click(w.button("Calcola"))
             w.results_are(l_text, c_text)
-            spoken = f"L {l_text} µH, C {c_text} pF"
+            # The exponent's minus as the minus sign, which voices read (the hyphen they pass over).
+            spoken = "L 159.15E\u221202 µH, C 159.15E+00 pF"
             said = heard.take()
             check(said == [spoken], f"first press: a screen reader was told {said}, not [{spoken!r}]")
             xdotool("key", "space")  # on Calcola, which has the focus since the click
