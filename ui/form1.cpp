@@ -303,8 +303,10 @@ void Form1::clearFields()
     // hundreds of megabytes, given back here rather than kept for an undo of the clearing.
     for (QLineEdit* field : {Text1, Text2, Text3})
         field->setText(QString());
+    // setText, unlike QLabel::clear(), tells screen readers that the result's text changed: they
+    // would otherwise keep reading the old one from what they hold of the window.
     for (QLabel* result : {Label3, Label4})
-        result->clear();
+        result->setText(QString());
     // Nothing a screen reader can reach keeps the results the window no longer shows.
     Command1->setAccessibleDescription(QString());
     m_announcer->clear();

@@ -29,5 +29,5 @@ void ResultAnnouncer::announce(const QString& text)
 
 void ResultAnnouncer::clear()
 {
-    m_text->clear();
+    m_text->setText(QString()); // told to screen readers, unlike QLabel::clear()
 }

@@ -943,6 +943,9 @@ class ScreenReaderTest(ProgramCase):
         check(any("[µH]" in p for p in review), f"the review did not read [µH]: {review}")
         check(not any(re.search(r"\d( µH|E)", p) for p in review),
               f"the review still reads results after Azzera: {review}")
+        check(not any(re.search(r"\d", re.sub("[LC]1", "", p)) for p in review
+                      if "[µH]" in p or "[pF]" in p),
+              f"the review still reads a result field's old text after Azzera: {review}")
         stale = [line for line in self.program.output().splitlines()
                  if "Could not find accessible" in line]
         check(not stale, f"the program wrote {len(stale)} lines such as {stale[:1]}")
