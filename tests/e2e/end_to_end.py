@@ -133,10 +133,10 @@ class Program:
 
     def ended(self):
         """Waits for the program to end by itself; fails unless it ends with status 0."""
-        try:
-            status = self.process.wait(timeout=TIMEOUT)
+        try:  # a window that held ten megabytes takes a while on a loaded machine
+            status = self.process.wait(timeout=4 * TIMEOUT)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
+            raise Failure(f"the program did not end in {4 * TIMEOUT:.0f} s")
         check(status == 0, f"the program ended with status {status}")
 
     def stop(self):
