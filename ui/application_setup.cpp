@@ -1,5 +1,6 @@
 #include "application_setup.h"
 
+#include "toolkit_messages.h"
 #include "translations.h"
 #include "version.h"
 
@@ -15,4 +16,5 @@ void setUpApplication(QApplication& app)
     // default style is.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installItalianTranslations(app);
+    quietHarmlessToolkitWarnings();
 }

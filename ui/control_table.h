@@ -60,9 +60,10 @@ struct AccessibleSpec
 };
 
 // The controls whose caption alone does not tell a listener what they are.
-extern const std::array<AccessibleSpec, 9> ACCESSIBLE_TEXTS;
+extern const std::array<AccessibleSpec, 10> ACCESSIBLE_TEXTS;
 
-// What a screen reader says of new results: %1 the L text, %2 the C text. UTF-8.
+// What a screen reader says of new results: %1 the L text, %2 the C text, each as a voice reads
+// it (spokenNumber in form1.cpp). UTF-8.
 inline constexpr const char* SPOKEN_RESULTS = "L %1 µH, C %2 pF";
 
 } // namespace controls

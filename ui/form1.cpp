@@ -132,6 +132,14 @@ std::string fieldText(const QLineEdit* field)
     return calc::FieldTextFromUtf16({units.utf16(), static_cast<std::size_t>(units.size())});
 }
 
+// A result as a voice should read it. Speech synthesizers pass over a hyphen-minus between a
+// letter and a digit, so that "159.15E-02" would be heard without its exponent's sign; the minus
+// sign U+2212 is read as "minus" ("meno" in Italian). The digits stay as they are shown.
+QString spokenNumber(QString shown)
+{
+    return shown.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
 QFont fontOf(const ControlSpec& spec)
 {
     QFont font = appearance::fontFor(spec.face);
@@ -261,7 +269,8 @@ void Form1::calculate()
         const QString cText = QString::fromStdString(outcome.cText);
         Label3->setText(lText);
         Label4->setText(cText);
-        tellScreenReaders(QString::fromUtf8(controls::SPOKEN_RESULTS).arg(lText, cText),
+        tellScreenReaders(QString::fromUtf8(controls::SPOKEN_RESULTS)
+                              .arg(spokenNumber(lText), spokenNumber(cText)),
                           outcome.message.has_value());
     }
     if (outcome.message)
@@ -294,7 +303,11 @@ void Form1::clearFields()
     // hundreds of megabytes, given back here rather than kept for an undo of the clearing.
     for (QLineEdit* field : {Text1, Text2, Text3})
         field->setText(QString());
+    // setText, unlike QLabel::clear(), tells screen readers that the result's text changed: they
+    // would otherwise keep reading the old one from what they hold of the window.
     for (QLabel* result : {Label3, Label4})
-        result->clear();
+        result->setText(QString());
+    // Nothing a screen reader can reach keeps the results the window no longer shows.
     Command1->setAccessibleDescription(QString());
+    m_announcer->clear();
 }

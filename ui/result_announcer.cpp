@@ -26,3 +26,8 @@ void ResultAnnouncer::announce(const QString& text)
     show();
 #endif
 }
+
+void ResultAnnouncer::clear()
+{
+    m_text->setText(QString()); // told to screen readers, unlike QLabel::clear()
+}

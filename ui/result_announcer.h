@@ -18,6 +18,8 @@ public:
 
     // Has a screen reader say text now.
     void announce(const QString& text);
+    // Forgets the last text, saying nothing: a screen reader's review no longer finds it.
+    void clear();
 
 private:
     QLabel* m_text = nullptr;

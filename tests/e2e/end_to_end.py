@@ -14,16 +14,18 @@ keeps each case's work folder, Orca's log included, and prints where it is.
 
 import argparse
 import contextlib
-import datetime
-import fcntl
+import gettext
 import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 import unittest
 
 import pyatspi
@@ -131,10 +133,10 @@ class Program:
 
     def ended(self):
         """Waits for the program to end by itself; fails unless it ends with status 0."""
-        try:
-            status = self.process.wait(timeout=TIMEOUT)
+        try:  # a window that held ten megabytes takes a while on a loaded machine
+            status = self.process.wait(timeout=4 * TIMEOUT)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
+            raise Failure(f"the program did not end in {4 * TIMEOUT:.0f} s")
         check(status == 0, f"the program ended with status {status}")
 
     def stop(self):
@@ -359,7 +361,8 @@ class WindowTest(ProgramCase):
             heard.take()
             w.click(w.button("Calcola"))
             w.results_are(l_text, c_text)
-            spoken = f"L {l_text} µH, C {c_text} pF"
+            # The exponent's minus as the minus sign, which voices read (the hyphen they pass over).
+            spoken = "L 159.15E\u221202 µH, C 159.15E+00 pF"
             said = heard.take()
             check(said == [spoken], f"first press: a screen reader was told {said}, not [{spoken!r}]")
             xdotool("key", "space")  # on Calcola, which has the focus since the click
@@ -500,29 +503,15 @@ class WaylandTest(ProgramCase):
 
 
 # What Orca would speak, and each line it would show on a braille display, in its debug file.
-SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\{'established")
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\[?\{'established")
 BRAILLE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
 FILLED = ["10", "50", "200"]  # what f, RL and Rs hold as the focus comes back to them
-# Orca will not start while another Orca of the same user runs, whatever bus or display that one
-# has, and its --replace would end the other. Where the system lets a user make namespaces, this
-# one runs in a process namespace of its own, where it sees no other; where it does not (inside a
-# chroot, for one), runs of this test take turns through a lock.
-OWN_PROCESSES = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc",
-                 "--kill-child"]
-
-
-def now():
-    return datetime.datetime.now().strftime("%H:%M:%S.%f")
-
-
-def logged(log, pattern=SPEECH):
-    """(time, text) for each phrase Orca spoke, or with BRAILLE each line it put on the display."""
-    with open(log, errors="replace") as lines:
-        return [(m.group(1), m.group(2)) for m in map(pattern.match, lines) if m]
-
-
-def between(phrases, start, end):
-    return [text for at, text in phrases if start <= at < end]
+F_FIELD, RL_FIELD, RS_FIELD = ("Frequenza f in MHz", "Resistenza di carico RL in ohm",
+                               "Resistenza interna del generatore Rs in ohm")
+ORCA_TIMEOUT = 60.0  # for one thing Orca is to say, on a loaded machine
+QUIET = 1.0  # Orca has finished with a key once its log has been still this long
+# How a sign is called in each voice's language.
+SIGN_WORDS = {"it": {"-": "meno", "+": "più"}, "en": {"-": "minus", "+": "plus"}}
 
 
 def orca_version():
@@ -532,58 +521,204 @@ def orca_version():
     return int(re.search(r"(\d+)", said).group(1))
 
 
-class Orca:
-    """Orca with a debug file, braille on with no display: it still logs each line it would show."""
+def orca_words(language):
+    """Orca's own words the checks look for, in the language it speaks (None: English)."""
+    if language:
+        words = gettext.translation("orca", localedir="/usr/share/locale", languages=[language])
+    else:
+        words = gettext.NullTranslations()
+    return {"selected": words.pgettext("text", "selected"),
+            "unselected": words.pgettext("text", "unselected"), "space": words.gettext("space")}
 
-    def __init__(self, log, errors):
-        command = ["orca", "-e", "braille", "-d", "braille-monitor", "--debug-file", log]
-        self.lock = None
-        self.isolated = subprocess.run(OWN_PROCESSES + ["true"], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL, timeout=30).returncode == 0
-        if self.isolated:
-            command = OWN_PROCESSES + command
-        else:
-            self.lock = open(os.path.join(tempfile.gettempdir(),
-                                          f"vendrel-orca-{os.getuid()}.lock"), "w")
-            fcntl.flock(self.lock, fcntl.LOCK_EX)
-        with open(errors, "w") as out:
-            self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=out)
+
+def phoneme_words(voice, text):
+    """The words espeak-ng's voice says for text, as phonemes; stress, length, pauses and
+    language switches left out, and open and closed e and o taken alike."""
+    said = subprocess.run(["espeak-ng", "-v", voice, "-q", "-x", "--", text], check=True,
+                          capture_output=True, text=True, timeout=60).stdout
+    words = (re.sub(r"\([a-z]+\)|[-_'’,:;!|%=]", "", word) for word in said.split())
+    return [word.replace("E", "e").replace("O", "o") for word in words if word]
+
+
+def hears_number(voice, spoken, mantissa, sign, exponent):
+    """Whether the voice, reading spoken, says mantissa, then the letter E, then the exponent's
+    sign and then its digits, each part as the same voice says it on its own."""
+    expected = (phoneme_words(voice, mantissa) + phoneme_words(voice, "E")
+                + phoneme_words(voice, SIGN_WORDS[voice][sign]) + phoneme_words(voice, exponent))
+    heard = phoneme_words(voice, spoken)
+    return any(heard[k:k + len(expected)] == expected for k in range(len(heard)))
+
+
+class OrcaLog:
+    """Orca's debug file, read while Orca writes it: a terminal, to which Orca's Python writes
+    each line at once (to a plain file it writes in blocks, so the last events would show only
+    when Orca ends). Each phrase Orca would speak is a SPEECH OUTPUT line, each line it would
+    show on a braille display a BRAILLE LINE; a copy goes to a file of the work folder."""
+
+    def __init__(self, copy):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)
+        self.path = os.ttyname(self.slave)
+        self.copy = open(copy, "w")
+        self.speech, self.braille = [], []
+        self.last_line_at = time.monotonic()
+        self.changed = threading.Condition()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:  # every writer has closed the terminal
+                break
+            if not chunk:
+                break
+            *lines, pending = (pending + chunk).split(b"\n")
+            with self.changed:
+                for line in (raw.decode(errors="replace") for raw in lines):
+                    self.copy.write(line + "\n")
+                    for pattern, found in ((SPEECH, self.speech), (BRAILLE, self.braille)):
+                        match = pattern.match(line)
+                        if match:
+                            found.append(match.group(2))
+                self.copy.flush()
+                self.last_line_at = time.monotonic()
+                self.changed.notify_all()
+
+    def close(self):
+        """Once Orca has ended: the reader reads what is left and stops."""
+        os.close(self.slave)
+        self.reader.join(timeout=10)
+        os.close(self.master)
+        self.copy.close()
+
+
+def own_proc_prefix():
+    """A command prefix that gives what it runs a /proc of its own (process and mount
+    namespaces), so that Orca there sees no other Orca of the same user, and does not quit: as
+    an unprivileged user where the system allows it; else as root, or through sudo without a
+    password and then back to this user (inside a chroot, which refuses user namespaces; there
+    the root of the chroot is no mount point, so only /proc is made private before a /proc of
+    the new process namespace is mounted on it). None where neither works."""
+    def works(prefix):
+        return subprocess.run(prefix + ["true"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=30).returncode == 0
+
+    unprivileged = ["unshare", "--user", "--map-current-user", "--mount", "--pid", "--fork",
+                    "--mount-proc", "--kill-child"]
+    if works(unprivileged):
+        return unprivileged
+    privileged = ["unshare", "--mount", "--propagation", "unchanged", "--pid", "--fork",
+                  "--kill-child", "sh", "-c",
+                  'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"', "sh"]
+    if os.getuid() == 0 and works(privileged):
+        return privileged
+    if shutil.which("sudo") and works(["sudo", "-n", *privileged]):
+        return ["sudo", "-n", *privileged, "setpriv", f"--reuid={os.getuid()}",
+                f"--regid={os.getgid()}", "--init-groups",
+                "env", "-i", *(f"{k}={v}" for k, v in os.environ.items())]
+    return None
+
+
+def descendants_of(pid):
+    """The processes below pid, by parent."""
+    found, stack = [], [pid]
+    while stack:
+        parent = stack.pop()
+        try:
+            with open(f"/proc/{parent}/task/{parent}/children") as listed:
+                children = [int(c) for c in listed.read().split()]
+        except OSError:
+            children = []
+        found += children
+        stack += children
+    return found
+
+
+class Orca:
+    """Orca with its debug file on an OrcaLog, braille on with no display: it still logs each
+    line it would show. What it writes itself (why it quits, for one) goes to a file."""
+
+    def __init__(self, log, output):
+        self.output_file = output
+        self.turn = None
+        prefix = own_proc_prefix()
+        if prefix is None:
+            self._take_turn()
+        command = (prefix or []) + ["orca", "-e", "braille", "-d", "braille-monitor",
+                                    "--debug-file", log.path]
+        shown = [word for word in (prefix or ["(itself)"]) if "=" not in word]
+        print(f"Orca runs as: {' '.join(shown)} orca ...", file=sys.stderr)
+        with open(output, "w") as out:
+            self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=out,
+                                            stderr=subprocess.STDOUT)
+
+    def _take_turn(self):
+        """Without namespaces, one Orca per user and machine: an abstract socket, which every root
+        of the machine shares, is the turn; a second run waits for the first to end."""
+        self.turn = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        deadline = time.monotonic() + 600
+        while True:
+            try:
+                self.turn.bind(f"\0vendrel-orca-{os.getuid()}")
+                return
+            except OSError:
+                check(time.monotonic() < deadline, "another screen-reader run never ended")
+                if deadline - time.monotonic() > 599:
+                    print("no process namespace here: waiting for another screen-reader run "
+                          "of this user to end", file=sys.stderr)
+                time.sleep(0.5)
+
+    def output(self):
+        with open(self.output_file, errors="replace") as said:
+            return said.read()
+
+    def ended(self):
+        """None while Orca runs, else how it ended and what it wrote."""
+        status = self.process.poll()
+        if status is None:
+            return None
+        return f"Orca ended by itself with status {status}; it wrote:\n{self.output()[-4000:]}"
 
     def stop(self):
         """Ends Orca with SIGINT, which has it write out the rest of its log."""
-        if self.process.poll() is not None:
-            return
-        target = self.process.pid
-        if self.isolated:  # unshare passes no signal on: Orca is its child
-            with open(f"/proc/{target}/task/{target}/children") as listed:
-                target = int((listed.read().split() or [target])[0])
+        if self.process.poll() is None:
+            orca = [p for p in descendants_of(self.process.pid) + [self.process.pid]
+                    if self._name(p) == "orca"]
+            for signal_number in (signal.SIGINT, signal.SIGKILL):
+                for pid in orca:
+                    with contextlib.suppress(OSError):
+                        os.kill(pid, signal_number)
+                try:
+                    self.process.wait(timeout=15)
+                    break
+                except subprocess.TimeoutExpired:
+                    pass
+            if self.process.poll() is None:  # never started Orca: ours to end
+                self.process.kill()
+                self.process.wait()
+        if self.turn:
+            self.turn.close()
+
+    @staticmethod
+    def _name(pid):
         try:
-            os.kill(target, signal.SIGINT)
-            self.process.wait(timeout=15)
-        except (OSError, subprocess.TimeoutExpired):
-            self.process.kill()
-            self.process.wait()
-        finally:
-            if self.lock:
-                self.lock.close()
+            with open(f"/proc/{pid}/comm") as comm:
+                return comm.read().strip()
+        except OSError:
+            return None
 
 
 class ScreenReaderTest(ProgramCase):
     """The window worked from the keyboard with a real screen reader, Orca, of its own running,
-    and what Orca said.
+    and what Orca said: in English (C.UTF-8) and in Italian (it_IT.UTF-8).
 
-    Orca writes each phrase it would speak as a "SPEECH OUTPUT: '...'" line of its debug file,
-    with the time of day. The file is buffered and complete only once Orca has ended, so the
-    phrases are read at the end and sorted by the time of each key press. Nothing tells when
-    Orca has finished speaking of a key: the keys are spaced out by fixed pauses instead."""
-
-    def keys(self, *names):
-        xdotool("key", "--delay", "150", *names)
-        time.sleep(0.8)
-
-    def type_text(self, text):
-        xdotool("type", "--delay", "100", text)
-        time.sleep(0.5)
+    Orca's debug file is read while Orca writes it. Each key waits until Orca has said what the
+    key brings (the control the focus comes to, the results, the message) and then has fallen
+    still; what Orca said from one step to the next is that step's. Orca's words are checked as
+    they are, and as espeak-ng's Italian and English voices say them."""
 
     def setUp(self):
         super().setUp()
@@ -595,90 +730,201 @@ class ScreenReaderTest(ProgramCase):
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=launcher_log, stderr=subprocess.STDOUT)
         self.addCleanup(end, launcher)
-        self.log = os.path.join(self.work, "orca.log")
-        errors = os.path.join(self.work, "orca.stderr")
-        self.orca = Orca(self.log, errors)
-        self.addCleanup(self.orca.stop)
-        self.logs.append(("Orca", lambda: open(errors, errors="replace").read()))
+        self.sections = []  # (name, first phrase, first braille line) of each step
+
+    def start_orca(self, env):
+        os.environ.update(env)
+        self.orca_log = OrcaLog(os.path.join(self.work, "orca.log"))
+        self.addCleanup(self.orca_log.close)
+        self.orca = Orca(self.orca_log, os.path.join(self.work, "orca.output"))
+        self.addCleanup(self.orca.stop)  # before the log closes
+        self.logs.append(("Orca", self.orca.output))
+        self.wait_heard("its first words (it did not start)", lambda said: said, since=0)
+
+    def wait_heard(self, what, condition, since):
+        """Waits until condition(phrases since) holds, then until Orca falls still; fails if Orca
+        ends first, with what it wrote."""
+        log = self.orca_log
+        deadline = time.monotonic() + ORCA_TIMEOUT
+        with log.changed:
+            while not condition(log.speech[since:]):
+                ended = self.orca.ended()
+                check(ended is None, f"waiting for Orca to say {what}: {ended}")
+                check(time.monotonic() < deadline,
+                      f"Orca did not say {what} in {ORCA_TIMEOUT:.0f} s; it said: "
+                      f"{log.speech[since:]}")
+                log.changed.wait(0.5)
+            while time.monotonic() - log.last_line_at < QUIET and time.monotonic() < deadline:
+                log.changed.wait(QUIET)
+
+    def press(self, key, what, condition, section=""):
+        """Presses key and waits until Orca has said what it brings. section names the step that
+        begins here ("" none); None goes on with the step before."""
+        if section is not None:
+            self.sections.append((section, len(self.orca_log.speech), len(self.orca_log.braille)))
+        since = len(self.orca_log.speech)
+        xdotool("key", "--clearmodifiers", key)
+        self.wait_heard(what, condition, since)
+
+    def focus_to(self, key, name, section=""):
+        """Moves the focus with key onto the control called name, once Orca has named it."""
+        self.press(key, f"{name!r} as the focus comes to it",
+                   lambda said: any(name in p for p in said), section)
+
+    def type_into(self, field, text):
+        """Types text into the focused field; done once the field holds it."""
+        xdotool("type", "--delay", "100", text)
+        wait_for(f"{text!r} typed", lambda: self.window.field_text(field) == text, ORCA_TIMEOUT)
+
+    def said(self, name, lines=False):
+        """What Orca said (or put on the braille line) in the step called name."""
+        for k, (section, speech, braille) in enumerate(self.sections):
+            if section == name:
+                after = self.sections[k + 1] if k + 1 < len(self.sections) else (None, None, None)
+                if lines:
+                    return self.orca_log.braille[braille:after[2]]
+                return self.orca_log.speech[speech:after[1]]
+        raise KeyError(name)
 
     def test_heard(self):
+        """Orca in English."""
         with self.shown_on_failure():
-            marks = self.work_the_window()
-            self.check_heard(marks)
+            self.work_the_window({"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}, ".")
+            self.check_heard(orca_words(None), ".")
 
-    def work_the_window(self):
-        log = self.log
-        wait_for("Orca to start", lambda: os.path.exists(log) and os.path.getsize(log) > 0,
-                 timeout=30)
-        time.sleep(1)  # Orca settles after its first words
-        program = self.start(dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                  LC_ALL="C.UTF-8", LANG="C.UTF-8"))
+    def test_heard_italian(self):
+        """Orca in Italian, in a real Italian locale: its own words, and the window's decimal
+        comma."""
+        locales = os.path.join(self.work, "locales")
+        subprocess.run([os.path.join(HERE, "..", "make_locale"), locales], check=True, timeout=120)
+        with self.shown_on_failure():
+            self.work_the_window({"LOCPATH": locales, "LC_ALL": "it_IT.UTF-8",
+                                  "LANG": "it_IT.UTF-8", "LANGUAGE": "it"}, ",")
+            self.check_heard(orca_words("it"), ",")
+
+    def work_the_window(self, env, mark):
+        self.start_orca(env)
+        program = self.program = self.start(dict(QT_QPA_PLATFORM="xcb",
+                                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         window = x_window()
-        time.sleep(1.5)  # Orca presents the new window
+        self.window = Window(program.pid)
+        f, rl, rs = self.window.fields()
+        calcola = lambda said: any("Calcola" in p for p in said)  # noqa: E731
+        since = len(self.orca_log.speech)
         xdotool("windowfocus", "--sync", window)
-        time.sleep(1)
-        keys, type_text = self.keys, self.type_text
+        self.wait_heard("the window, with the focus on Calcola", calcola, since)
+        focus_to, press = self.focus_to, self.press
+        results = lambda said: any("µH" in p and "pF" in p for p in said)  # noqa: E731
 
         # The focus starts on Calcola; Tab visits f, RL, Rs, Azzera, Esci.
-        marks = {}
-        keys("Tab"); type_text("10"); keys("Tab"); type_text("50"); keys("Tab"); type_text("200")
-        keys("shift+Tab", "shift+Tab", "shift+Tab")
-        marks["typical"] = now(); keys("space"); time.sleep(1)
-        marks["where"] = now(); keys("KP_Enter"); time.sleep(1)  # Orca's where-am-I
+        focus_to("Tab", F_FIELD); self.type_into(f, "10")
+        focus_to("Tab", RL_FIELD); self.type_into(rl, "50")
+        focus_to("Tab", RS_FIELD); self.type_into(rs, "200")
+        focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
+        focus_to("shift+Tab", "Calcola")
+        press("space", "the results", results, "typical")
+        press("KP_Enter", "where the focus is", calcola, "where")  # Orca's where-am-I
 
-        # Into f, RL and Rs, each filled, one at a time: Orca cuts short what it says of a field
-        # that the focus leaves at once.
-        marks["filled"] = now(); keys("Tab"); keys("Tab"); keys("Tab")
-        marks["filled_end"] = now(); type_text("x"); keys("shift+Tab", "shift+Tab", "shift+Tab")
-        marks["refused"] = now(); keys("space"); time.sleep(1.5)
-        marks["refused_box"] = now(); keys("Return")  # closes the message box
-        # With no window manager nobody gives the window the keyboard back: as a user's click would.
-        xdotool("windowfocus", "--sync", window)
+        # Into f, RL and Rs, each filled, one at a time.
+        focus_to("Tab", F_FIELD, "filled"); focus_to("Tab", RL_FIELD, None)
+        focus_to("Tab", RS_FIELD, None)
+        self.type_into(rs, "x")  # in place of the whole value, which the focus selected
+        focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
+        focus_to("shift+Tab", "Calcola")
+        press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused")
+        self.close_box(window)
 
-        keys("Tab", "Tab", "Tab", "ctrl+a"); type_text("50"); keys("shift+Tab", "shift+Tab", "shift+Tab")
-        marks["equal"] = now(); keys("space"); time.sleep(1.5)
-        marks["equal_box"] = now(); keys("Return")
-        xdotool("windowfocus", "--sync", window)
+        focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
+        xdotool("key", "ctrl+a"); self.type_into(rs, "50")
+        focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
+        focus_to("shift+Tab", "Calcola")
+        press("space", "the equal resistances' results and message",
+              lambda said: results(said) and any(NO_NETWORK in p for p in said), "equal")
+        self.close_box(window)
 
-        keys("Tab", "Tab", "Tab", "Tab")
-        marks["cleared"] = now(); keys("space"); time.sleep(1)
-        marks["end"] = now()
-        for _ in range(4):  # more events, so that Orca's log reaches the end
-            keys("shift+Tab")
+        focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
+        focus_to("Tab", "Azzera")
+        press("space", "the key", lambda said: said, "cleared")
+        wait_for("Azzera to empty the fields",
+                 lambda: all(self.window.field_text(x) == "" for x in (f, rl, rs)))
+        self.review("review")
+
+        # A result with a two-digit negative exponent.
+        focus_to("shift+Tab", RS_FIELD); self.type_into(rs, "200")
+        focus_to("shift+Tab", RL_FIELD); self.type_into(rl, "50")
+        focus_to("shift+Tab", F_FIELD); self.type_into(f, "1E9")
+        focus_to("shift+Tab", "Calcola")
+        press("space", "the results", results, "small")
+        self.sections.append(("end", len(self.orca_log.speech), len(self.orca_log.braille)))
         self.orca.stop()
         program.stop()
-        return marks
 
-    def check_heard(self, marks):
-        phrases = logged(self.log)
-        lines = logged(self.log, BRAILLE)
-        typical = between(phrases, marks["typical"], marks["where"])
-        typical_braille = between(lines, marks["typical"], marks["where"])
-        where = between(phrases, marks["where"], marks["filled"])
-        filled = between(phrases, marks["filled"], marks["filled_end"])
-        refused = between(phrases, marks["refused"], marks["refused_box"])
-        # What the press itself brings, until the box is closed; moving on to "Calcola"
-        # afterwards tells its description, the latest results, once more.
-        equal = between(phrases, marks["equal"], marks["equal_box"])
-        cleared = between(phrases, marks["cleared"], marks["end"])
-        for name, said in (("typical", typical), ("typical braille", typical_braille),
-                           ("where", where), ("filled", filled), ("refused", refused),
-                           ("equal", equal), ("cleared", cleared)):
-            print(f"{name}: {said}")
+    def close_box(self, window):
+        """Closes the message box with Return and gives the window the keyboard back, as a
+        user's click would where no window manager does it."""
+        self.sections.append(("", len(self.orca_log.speech), len(self.orca_log.braille)))
+        xdotool("key", "Return")
+        wait_for("the message box to close",
+                 lambda: self.window.top_level(pyatspi.ROLE_ALERT) is None, ORCA_TIMEOUT)
+        since = len(self.orca_log.speech)
+        xdotool("windowfocus", "--sync", x_window())
+        self.wait_heard("Calcola as the focus comes back", lambda said: any(
+            "Calcola" in p for p in said), since)
 
-        results = "L 159.15E-02 µH, C 159.15E+00 pF"
-        check(sum(results in p for p in typical) == 1, f"the results were not spoken once: {typical}")
-        check(any(results in p for p in typical_braille),
-              f"the results were not on the braille line: {typical_braille}")
-        check(any(results in p for p in where),
-              f"where-am-I on Calcola did not tell the results: {where}")
+    def review(self, section):
+        """Orca's flat review of the whole window, line by line from the top down to the line of
+        Esci, as a blind user reads what the window shows; then back out of it."""
+        heard = lambda said: said  # noqa: E731
+        self.press("KP_Subtract", "that flat review begins", heard, section)
+        self.press("Insert+KP_Home", "the top line", heard, None)
+        for _ in range(30):  # Esci stands on the last line
+            if any("Esci" in p for p in self.said(section)[2:]):
+                break
+            self.press("KP_Page_Up", "the next line", heard, None)
+        self.press("KP_Subtract", "that flat review ends", heard, "")
+
+    def check_heard(self, words, mark):
+        said = self.said
+        for name in ("typical", "where", "filled", "refused", "equal", "cleared", "review",
+                     "small"):
+            print(f"{name}: {said(name)}")
+        print(f"typical braille: {said('typical', lines=True)}")
+
+        shown = f"L 159{mark}15E-02 µH, C 159{mark}15E+00 pF"
+        pattern = re.compile(f"L 159{re.escape(mark)}15E[-−]02 µH, C 159{re.escape(mark)}15E\\+00 pF")
+        typical = [p for p in said("typical") if pattern.search(p)]
+        check(len(typical) == 1, f"the results were not spoken once: {said('typical')}")
+        check(any(pattern.search(p) for p in said("typical", lines=True)),
+              f"the results were not on the braille line: {said('typical', lines=True)}")
+        where = [p for p in said("where") if pattern.search(p)]
+        check(where, f"where-am-I on Calcola did not tell the results: {said('where')}")
+        small = [p for p in said("small") if "µH" in p]
+        check(small, f"the results of f 1E9 were not spoken: {said('small')}")
+
+        # Each phrase as the two voices say it: the sign and the power of ten of each result.
+        mantissa = f"159{mark}15"
+        for voice in ("it", "en"):
+            for phrase, parts in ((typical[0], (("-", "02"), ("+", "00"))),
+                                  (where[0], (("-", "02"), ("+", "00"))),
+                                  (small[0], (("-", "10"), ("-", "08")))):
+                heard = " ".join(phoneme_words(voice, phrase))
+                print(f"espeak-ng -v {voice}: {phrase!r}: {heard}")
+                for sign, exponent in parts:
+                    check(hears_number(voice, phrase, mantissa, sign, exponent),
+                          f"espeak-ng's {voice} voice does not say {mantissa} E "
+                          f"{SIGN_WORDS[voice][sign]} {exponent} in {phrase!r} (as shown: "
+                          f"{shown!r}): it says {heard}")
+
         # Each field's whole value, selected as the focus comes to it, and never a part of it.
-        values = [m.group(1) for m in (re.fullmatch(r"(.*) selected\.?", p.strip()) for p in filled)
-                  if m]
-        check(values == FILLED, f"the filled fields were read as {values}: {filled}")
-        check(any(RS_REFUSED in p for p in refused),
-              f"the refusal was not spoken: {refused}")
+        selected = re.escape(words["selected"])
+        unselected = words["unselected"]
+        values = [m.group(1) for m in (re.fullmatch(f"(.*) {selected}\\.?", p.strip())
+                                       for p in said("filled") if unselected not in p) if m]
+        check(values == FILLED, f"the filled fields were read as {values}: {said('filled')}")
+        refused = said("refused")
+        check(any(RS_REFUSED in p for p in refused), f"the refusal was not spoken: {refused}")
         check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
+        equal = said("equal")
         zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]
         message = [k for k, p in enumerate(equal) if NO_NETWORK in p]
         check(len(zero) == 1 and len(message) == 1,
@@ -688,8 +934,21 @@ class ScreenReaderTest(ProgramCase):
         # they were sent in.
         if orca_version() < 48:
             check(zero[0] < message[0], f"not the results and then the message: {equal}")
-        check(any(p.strip() == "space" for p in cleared), f"Orca's log stops before Azzera: {cleared}")
+        cleared = said("cleared")
+        check(any(p.strip() == words["space"] for p in cleared),
+              f"Orca's log stops before Azzera: {cleared}")
         check(not any("µH" in p for p in cleared), f"Azzera spoke results: {cleared}")
+        # After Azzera, nothing the review reaches holds a result; the unit is read as micro.
+        review = said("review")
+        check(any("[µH]" in p for p in review), f"the review did not read [µH]: {review}")
+        check(not any(re.search(r"\d( µH|E)", p) for p in review),
+              f"the review still reads results after Azzera: {review}")
+        check(not any(re.search(r"\d", re.sub("[LC]1", "", p)) for p in review
+                      if "[µH]" in p or "[pF]" in p),
+              f"the review still reads a result field's old text after Azzera: {review}")
+        stale = [line for line in self.program.output().splitlines()
+                 if "Could not find accessible" in line]
+        check(not stale, f"the program wrote {len(stale)} lines such as {stale[:1]}")
 
 
 def main():

@@ -1,6 +1,8 @@
 #include "application_setup.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
@@ -34,6 +36,22 @@ private Q_SLOTS:
     {
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
                  QStringLiteral("&Copia"));
+    }
+
+    // The AT-SPI bridge's warning about an object that is gone is dropped; its other warnings,
+    // and the same words in another category, are still written.
+    void staleAccessibleWarningDropped()
+    {
+        const QLoggingCategory atspi("qt.accessibility.atspi");
+        const QLoggingCategory other("vendrel.test");
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^Could not find accessible.*2147483682")));
+        qCWarning(atspi) << "Could not find accessible on path:"
+                         << QStringLiteral("/org/a11y/atspi/accessible/2147483682");
+        QTest::ignoreMessage(QtWarningMsg, "Accessible invalid: /org/a11y/atspi/accessible/1");
+        qCWarning(atspi, "Accessible invalid: /org/a11y/atspi/accessible/1");
+        QTest::ignoreMessage(QtWarningMsg, "Could not find accessible on path: 7");
+        qCWarning(other, "Could not find accessible on path: 7");
     }
 };
 

@@ -163,24 +163,35 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m_form->Command1);
     }
 
-    // Where-am-I on "Calcola" tells the latest results, until "Azzera" empties them.
+    // Where-am-I on "Calcola" tells the latest results, until "Azzera" empties them; so does the
+    // hidden notification that announced them. The exponent's minus is the minus sign U+2212,
+    // which a voice reads as "minus"; the hyphen-minus shown in the window would be passed over.
     void resultsHeardAgainFromCalcola()
     {
         const auto described = [this] {
             return QAccessible::queryAccessibleInterface(m_form->Command1)
                 ->text(QAccessible::Description);
         };
+        const auto announced = [this] {
+            const auto* announcer = m_form->findChild<QWidget*>(QStringLiteral("resultAnnouncer"));
+            return announcer ? announcer->findChild<QLabel*>()->text() : QStringLiteral("(none)");
+        };
+        const QString typical = QStringLiteral("L 159.15E\u221202 µH, C 159.15E+00 pF");
         fill("10", "50", "200");
         m_form->Command1->click();
-        QCOMPARE(described(), QStringLiteral("L 159.15E-02 µH, C 159.15E+00 pF"));
+        QCOMPARE(described(), typical);
+        // From Qt 6.8 on, the focused "Calcola" tells them through its description alone.
+        QVERIFY2(announced() == typical || announced().isEmpty(), qPrintable(announced()));
         fill("10", "50", "x"); // refused: the results shown stay, and so does what is heard
         m_form->Command1->click();
-        QCOMPARE(described(), QStringLiteral("L 159.15E-02 µH, C 159.15E+00 pF"));
+        QCOMPARE(described(), typical);
+        QCOMPARE(m_form->Label3->text(), QStringLiteral("159.15E-02")); // shown as it was
         fill("10", "50", "50");
         m_form->Command1->click();
         QCOMPARE(described(), QStringLiteral("L 0 µH, C 0 pF"));
         m_form->Command2->click();
         QCOMPARE(described(), QString());
+        QCOMPARE(announced(), QString());
     }
 
     void calculateTwiceSameResults()

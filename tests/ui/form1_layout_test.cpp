@@ -357,6 +357,7 @@ private Q_SLOTS:
         row("Label4", QAccessible::StaticText, "", "Capacità C in pF");
         row("Label17", QAccessible::StaticText, "[Ω]");
         row("Label18", QAccessible::StaticText, "[Ω]");
+        row("Label19", QAccessible::StaticText, "[µH]"); // shown "[uH]", read "micro"
         row("Label9", QAccessible::StaticText, "L , L1 ");
         row("Command1", QAccessible::Button, "Calcola");
     }
