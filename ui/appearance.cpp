@@ -16,6 +16,18 @@ constexpr double SMALL_POINTS = 8.25;
 constexpr double TITLE_POINTS = 9.75;
 constexpr const char* SYMBOL_FAMILY = "Symbol";
 
+// How a face that stands in for SANS_FAMILY is fitted to the pixel grid. Windows' GDI fits
+// outlines fully, across as well as up and down, and at the captions' 11 pixels that thins
+// Liberation Sans Bold's stems to one pixel, as thin as the regular face's (Wine draws the
+// captions so). Fitted up and down only, as fontconfig fits it on Debian, the bold face keeps its
+// weight; on Windows the toolkit then draws it through DirectWrite. Elsewhere the desktop's
+// setting stands.
+#ifdef Q_OS_WIN
+constexpr QFont::HintingPreference SUBSTITUTE_HINTING = QFont::PreferVerticalHinting;
+#else
+constexpr QFont::HintingPreference SUBSTITUTE_HINTING = QFont::PreferDefaultHinting;
+#endif
+
 // Whether a family of that very name is installed: no alias the system resolves it to counts, and
 // no face is loaded to find out.
 bool isInstalled(const QString& family)
@@ -44,12 +56,21 @@ bool comesAtCaptionSizes(const QString& family)
     return true;
 }
 
+// Whether family stands in for SANS_FAMILY: neither it nor its outline twin.
+bool isSubstitute(const QString& family)
+{
+    return family.compare(QString::fromLatin1(SANS_FAMILY), Qt::CaseInsensitive) != 0 &&
+           family.compare(QString::fromLatin1(SANS_OUTLINE_TWIN), Qt::CaseInsensitive) != 0;
+}
+
 QFont sansFont(double points, bool bold)
 {
     QFont font(sansFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
+    if (isSubstitute(font.family()))
+        font.setHintingPreference(SUBSTITUTE_HINTING);
     return font;
 }
 
