@@ -14,6 +14,8 @@ keeps each case's work folder, Orca's log included, and prints where it is.
 
 import argparse
 import contextlib
+import ctypes
+import ctypes.util
 import gettext
 import os
 import re
@@ -73,6 +75,46 @@ def wait_for(what, probe, timeout=TIMEOUT):
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=60)
+
+
+def plain_keycodes(names):
+    """The keycodes of the X server's keys that give each keysym name with no modifier held (the
+    first column of the keymap), in the order given."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                     ctypes.POINTER(ctypes.c_int)]
+    x11.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+    x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_int]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    display = x11.XOpenDisplay(None)
+    check(display, "no X display to read the keymap from")
+    try:
+        low, high = ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+        plain = {}
+        for code in range(high.value, low.value - 1, -1):  # the lowest keycode wins
+            plain[x11.XkbKeycodeToKeysym(display, code, 0, 0)] = code
+        codes = []
+        for name in names:
+            keysym = x11.XStringToKeysym(name.encode())
+            check(keysym in plain, f"no key gives {name} without a modifier")
+            codes.append(plain[keysym])
+        return codes
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def press_keys(combination):
+    """Presses a combination such as "Insert+KP_Home" by the keys that give its keysyms without
+    a modifier. xdotool, given keysym names, looks them up itself and on testing's keymap holds
+    Alt with KP_Subtract, which Orca 51 takes for "left alt"."""
+    aliases = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}
+    codes = plain_keycodes([aliases.get(name, name) for name in combination.split("+")])
+    xdotool("key", "--clearmodifiers", "+".join(str(code) for code in codes))
 
 
 def click_at(point):
@@ -763,7 +805,7 @@ class ScreenReaderTest(ProgramCase):
         if section is not None:
             self.sections.append((section, len(self.orca_log.speech), len(self.orca_log.braille)))
         since = len(self.orca_log.speech)
-        xdotool("key", "--clearmodifiers", key)
+        press_keys(key)
         self.wait_heard(what, condition, since)
 
     def focus_to(self, key, name, section=""):
@@ -876,11 +918,26 @@ class ScreenReaderTest(ProgramCase):
         Esci, as a blind user reads what the window shows; then back out of it."""
         heard = lambda said: said  # noqa: E731
         self.press("KP_Subtract", "that flat review begins", heard, section)
-        self.press("Insert+KP_Home", "the top line", heard, None)
+        top = 2  # what Orca says from the top line on, after "-" and that the review begins
+        if orca_version() < 51:
+            self.press("Insert+KP_Home", "the top line", heard, None)
+        else:
+            # Orca 51 fails to grab its own modifier keys on this X server (its log: "Grab id
+            # for Insert: 0"), so Insert+KP_Home is KP_Home there, the line above: the review
+            # climbs line by line to the top line, the window's title, which is the last it says.
+            for _ in range(30):
+                self.press("KP_Home", "the line above", heard, None)
+                if self.said(section)[-1].strip() == "Vendrel":
+                    break
+            check(self.said(section)[-1].strip() == "Vendrel",
+                  f"the review did not reach the title line: {self.said(section)}")
+            top = len(self.said(section)) - 1
         for _ in range(30):  # Esci stands on the last line
-            if any("Esci" in p for p in self.said(section)[2:]):
+            if any("Esci" in p for p in self.said(section)[top:]):
                 break
             self.press("KP_Page_Up", "the next line", heard, None)
+        check(any("Esci" in p for p in self.said(section)[top:]),
+              f"the review did not reach the line of Esci: {self.said(section)}")
         self.press("KP_Subtract", "that flat review ends", heard, "")
 
     def check_heard(self, words, mark):
