@@ -704,6 +704,47 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m_form->Command1);
     }
 
+    // A control's menu opens at the pointer that opened it, wherever the window stands on the
+    // screen.
+    void menuOpensAtThePointer_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"Text1", "Text2", "Text3", "Label3", "Label4"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void menuOpensAtThePointer()
+    {
+        QFETCH(QString, control);
+        fill("10", "50", "200");
+        m_form->Command1->click();
+        // Away from the screen's top-left corner, where a menu placed by the control's own
+        // coordinates would land.
+        m_form->move(200, 150);
+        QTRY_VERIFY(m_form->windowHandle()->position().x() >= 200);
+        auto* widget = m_form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        const QPoint local(5, widget->height() / 2);
+        const QPoint pointer = widget->mapToGlobal(local);
+        QMenu* menu = openMenu(widget);
+        QVERIFY(menu);
+        const QRect placed = menu->geometry();
+        menu->close();
+        // How far the pointer is from the menu: none when it is on its edge, or inside it where
+        // the toolkit moved the menu to keep it on the screen.
+        const int dx = std::max({placed.left() - pointer.x(), pointer.x() - placed.right() - 1, 0});
+        const int dy = std::max({placed.top() - pointer.y(), pointer.y() - placed.bottom() - 1, 0});
+        QVERIFY2(dx + dy <= 2,
+                 qPrintable(QStringLiteral("right-clicked at %1,%2 on the screen, the "
+                                           "menu opened at %3,%4 (%5 x %6)")
+                                .arg(pointer.x())
+                                .arg(pointer.y())
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+    }
+
     // Where the system has a primary selection apart from the clipboard, the middle button pastes
     // the selection and the keys and the menu paste the clipboard, short and long texts alike.
     void middleButtonPastesTheSelection_data()
