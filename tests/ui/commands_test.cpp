@@ -830,6 +830,27 @@ private Q_SLOTS:
         QTest::newRow("long") << LONG_TEXT_CHARACTERS;
     }
 
+    // Shift+F10 opens the focused field's menu, as in desktop programs, through the window as
+    // the keyboard sends it. (The Menu key's menu comes from the platform's own keyboard code,
+    // which QTest does not pass through.)
+    void fieldMenuFromShiftF10()
+    {
+        m_form->Text2->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_form->Text2);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->parentWidget(), m_form->Text2);
+        QVERIFY(actionNamed(menu, QStringLiteral("Incolla")));
+        // Where the field is, as a menu opened from the keyboard stands.
+        const QRect field(m_form->Text2->mapToGlobal(QPoint(0, 0)), m_form->Text2->size());
+        QVERIFY2(
+            field.contains(menu->pos()),
+            qPrintable(QStringLiteral("menu at %1,%2").arg(menu->pos().x()).arg(menu->pos().y())));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
     void middleButtonPastesTheSelection()
     {
         QFETCH(int, size);
