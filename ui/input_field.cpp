@@ -135,6 +135,12 @@ void InputField::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void InputField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    appearance::paintFocusRing(this);
+}
+
 void InputField::updateCaretBlink()
 {
     if (!hasFocus())
