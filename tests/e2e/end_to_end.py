@@ -42,9 +42,17 @@ RS_BAD_CHAR = (
     "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto "
     "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"
 )
+# The same, as a screen reader is given it: the example numbers in words, in an English session.
+RS_BAD_CHAR_HEARD = RS_BAD_CHAR.replace("1.23 , 1E-5 , 5E3", "1 point 23 , 1 E minus 5 , 5 E 3")
 RS_REFUSED = "Errore di inserimento dati per Rs."  # how Orca's words for the refusal begin
 NO_NETWORK = "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico"
-L_FIELD, C_FIELD = "Induttanza L in µH", "Capacità C in pF"
+L_FIELD, C_FIELD = "Induttanza L in microhenry", "Capacità C in picofarad"
+# The typical case's results as screen readers are told them, by the decimal mark (and so the
+# session's language): the quantity, the number with its exponent's sign in words, the unit.
+TYPICAL_HEARD = {
+    ".": ("L 159.15 times 10 to the minus 2 microhenry", "C 159.15 times 10 to the plus 0 picofarad"),
+    ",": ("L 159,15 per 10 alla meno 2 microhenry", "C 159,15 per 10 alla più 0 picofarad"),
+}
 # The Motif hints' functions a window manager offers in the frame.
 MOTIF_MINIMIZE, MOTIF_MAXIMIZE, MOTIF_CLOSE = 0x08, 0x10, 0x20
 
@@ -279,9 +287,10 @@ class Window:
     def button(self, name):
         return self.by_name(name, pyatspi.ROLE_PUSH_BUTTON)
 
-    def results_are(self, l_text, c_text):
-        wait_for(f"L = {l_text!r}, C = {c_text!r}", lambda: self.result(L_FIELD).name == l_text
-                 and self.result(C_FIELD).name == c_text)
+    def results_are(self, l_heard, c_heard):
+        """Waits until the result fields are named so ("" while empty)."""
+        wait_for(f"L = {l_heard!r}, C = {c_heard!r}", lambda: self.result(L_FIELD).name == l_heard
+                 and self.result(C_FIELD).name == c_heard)
 
 
 def x_window():
@@ -370,7 +379,7 @@ class WindowTest(ProgramCase):
         w.type_into(f, "10")
         w.type_into(rl, "50")
         w.type_into(rs, "200")
-        return f"159{mark}15E-02", f"159{mark}15E+00"
+        return TYPICAL_HEARD[mark]
 
     def test_frame(self):
         """Its place and size, the frame's functions, and what the controls are called."""
@@ -403,8 +412,8 @@ class WindowTest(ProgramCase):
             heard.take()
             w.click(w.button("Calcola"))
             w.results_are(l_text, c_text)
-            # The exponent's minus as the minus sign, which voices read (the hyphen they pass over).
-            spoken = "L 159.15E\u221202 µH, C 159.15E+00 pF"
+            # The exponent's sign in words, which no punctuation level drops.
+            spoken = f"{l_text}, {c_text}"
             said = heard.take()
             check(said == [spoken], f"first press: a screen reader was told {said}, not [{spoken!r}]")
             xdotool("key", "space")  # on Calcola, which has the focus since the click
@@ -440,7 +449,7 @@ class WindowTest(ProgramCase):
             w.click(calcola)
             alert = wait_for("the message box", lambda: w.top_level(pyatspi.ROLE_ALERT))
             texts = [n.name for n in descendants(alert) if n.getRole() == pyatspi.ROLE_LABEL]
-            check(RS_BAD_CHAR in texts, f"message box says {texts!r}")
+            check(RS_BAD_CHAR_HEARD in texts, f"message box says {texts!r}")
             ok = w.find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
             check(ok is not None and ok.name == "OK", "message box has no OK button")
             check(transient_for(self.window_id) == [int(self.window_id)],
