@@ -109,7 +109,19 @@ template <typename W> void bind(W*& member, const QWidget* window, const char* n
         qFatal("Form1: control %s is not of its member's kind", name);
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Whether screen readers reach the window through AT-SPI (Linux and the other Unix desktops).
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+constexpr bool AT_SPI = true;
+#else
+constexpr bool AT_SPI = false;
+#endif
+
+// From Qt 6.8 on, the toolkit's AT-SPI bridge sends a control's new description with its text,
+// and a screen reader speaks the new description of the focused control at once; before it, the
+// change comes without its text and is not spoken. UI Automation (Windows) raises no event for a
+// new description at all.
+constexpr bool FOCUSED_DESCRIPTION_SPOKEN = AT_SPI && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // Sets a control's description without telling screen readers of the change: they read it anew
 // when the focus next comes to the control.
 void setDescriptionQuietly(QWidget* control, const QString& description)
@@ -119,7 +131,6 @@ void setDescriptionQuietly(QWidget* control, const QString& description)
     control->setAccessibleDescription(description);
     QAccessible::installUpdateHandler(before);
 }
-#endif
 
 // A field's text for the calculator, every code unit of it, however the toolkit would convert it.
 std::string fieldText(const QLineEdit* field)
@@ -271,23 +282,32 @@ void Form1::calculate()
         resultField(Label4)->setResult(QString::fromStdString(outcome.cText));
         // Each result as its field is named: quantity, number in words, unit.
         tellScreenReaders(Label3->accessibleName() + QStringLiteral(", ") +
-                          Label4->accessibleName());
+                              Label4->accessibleName(),
+                          outcome.message.has_value());
     }
     if (outcome.message)
         m_presenter->showMessage(this, QString::fromStdString(*outcome.message));
 }
 
-void Form1::tellScreenReaders(const QString& spoken)
+void Form1::tellScreenReaders(const QString& spoken, bool messageFollows)
 {
     // "Calcola"'s description holds the latest results, so that asking where the focus is tells
-    // them again; they are heard once when they come, as an announcement, wherever the focus is.
-    // From Qt 6.8 on the toolkit sends a description's new text with its change, and a screen
-    // reader would speak it a second time: the change is made quietly there.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    setDescriptionQuietly(Command1, spoken);
-#else
-    Command1->setAccessibleDescription(spoken);
-#endif
+    // them again. They are heard once when they come: as that description's change where a
+    // screen reader speaks it (AT-SPI, with the focus on "Calcola"), as an announcement
+    // elsewhere, wherever the focus is (from Qt 6.8 on, Windows screen readers hear it as a UI
+    // Automation notification).
+    if (FOCUSED_DESCRIPTION_SPOKEN && Command1->hasFocus() && !messageFollows) {
+        setDescriptionQuietly(Command1, QString()); // a change even when the results are the same
+        Command1->setAccessibleDescription(spoken);
+        return;
+    }
+    // A message box takes the focus first and gives it back to "Calcola", whose description is
+    // then read anew.
+    if (FOCUSED_DESCRIPTION_SPOKEN) {
+        setDescriptionQuietly(Command1, spoken);
+    } else {
+        Command1->setAccessibleDescription(spoken);
+    }
     m_announcer->announce(spoken);
 }
 

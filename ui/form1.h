@@ -66,7 +66,7 @@ private:
     // Click of "Calcola": checks the fields, shows the results, then the message if any.
     void calculate();
     // Has screen readers hear spoken, the new results, once, and keep it to tell again.
-    void tellScreenReaders(const QString& spoken);
+    void tellScreenReaders(const QString& spoken, bool messageFollows);
     // Click of "Azzera": empties the three fields and the two results.
     void clearFields();
 

@@ -40,14 +40,15 @@ QString exampleWords(const QString& example, const Words& words)
 {
     QString said;
     for (const QChar c : example) {
-        if (c == u'.')
+        if (c == u'.') {
             said += u' ' + word(words.point) + u' ';
-        else if (c == u'E')
+        } else if (c == u'E') {
             said += u' ' + word(words.letterE) + u' ';
-        else if (c == u'-')
+        } else if (c == u'-') {
             said += word(words.minus) + u' ';
-        else
+        } else {
             said += c;
+        }
     }
     return said.simplified();
 }

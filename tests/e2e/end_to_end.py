@@ -597,6 +597,9 @@ def phoneme_words(voice, text):
 # How a listener hears a power of ten, and the units, in each voice's language.
 POWER_WORDS = {"it": "per 10 alla", "en": "times 10 to the"}
 UNIT_WORDS = {"L": "microhenry", "C": "picofarad"}
+# How a listener hears the example numbers of a refusal ("1.23 , 1E-5 , 5E3"), in each language.
+EXAMPLES_HEARD = {"it": "1 punto 23, 1 E maiuscola meno 5, 5 E maiuscola 3",
+                  "en": "1 point 23, 1 E minus 5, 5 E 3"}
 # Orca's punctuation levels, by the number its settings give each.
 PUNCTUATION_LEVELS = {"none": 3, "some": 2, "most": 1, "all": 0}
 # What speech-dispatcher calls a decimal mark at punctuation level all, in each language.
@@ -1070,7 +1073,8 @@ class ScreenReaderTest(ProgramCase):
         self.type_into(rs, "x")  # in place of the whole value, which the focus selected
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused")
+        refusal = lambda said: any(RS_REFUSED in p for p in said)  # noqa: E731
+        press("space", "the refusal", refusal, "refused", voiced=refusal)
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
@@ -1206,6 +1210,13 @@ class ScreenReaderTest(ProgramCase):
                       f"{POWER_WORDS[voice]} {SIGN_WORDS[voice][sign]} {int(exponent)} "
                       f"{UNIT_WORDS[quantity]}: it was given {texts}, which it says as "
                       f"{[' '.join(phoneme_words(voice, t)) for t in texts]}")
+        # A refusal's example numbers, as numbers.
+        examples = phoneme_words(voice, EXAMPLES_HEARD[voice])
+        refusal = [phoneme_words(voice, t) for t in given("refused")]
+        check(any(heard[k:k + len(examples)] == examples for heard in refusal
+                  for k in range(len(heard))),
+              f"the {voice} voice was not given the examples as {EXAMPLES_HEARD[voice]!r}: it was "
+              f"given {given('refused')}")
         asked = self.speech.punctuation_set()
         check(all(level in asked for level in PUNCTUATION_LEVELS),
               f"Orca did not ask speech-dispatcher for every punctuation level: {asked}")

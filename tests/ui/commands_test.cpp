@@ -245,27 +245,44 @@ private Q_SLOTS:
     }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The results are announced whichever control has the focus: on Windows the toolkit turns an
-    // announcement into the notification a screen reader speaks.
-    void resultsAnnouncedWhereverTheFocusIs()
+    // The results are told whichever control has the focus: as an announcement (on Windows the
+    // toolkit turns it into the notification a screen reader speaks), except through AT-SPI
+    // while "Calcola" has the focus, whose new description screen readers speak there instead.
+    void resultsToldWhereverTheFocusIs()
     {
-        static QStringList announcements;
-        announcements.clear();
+        static QStringList told;
+        told.clear();
         const QAccessible::UpdateHandler before =
             QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-                if (event->type() == QAccessible::Announcement)
-                    announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+                if (event->type() == QAccessible::Announcement) {
+                    told << QStringLiteral("announced: ") +
+                                static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+                } else if (event->type() == QAccessible::DescriptionChanged) {
+                    const QString now = QAccessible::queryAccessibleInterface(event->object())
+                                            ->text(QAccessible::Description);
+                    if (!now.isEmpty())
+                        told << QStringLiteral("described: ") + now;
+                }
             });
         fill("10", "50", "200");
+        QStringList expected;
+        const QString heard = QStringLiteral("L 159.15 times 10 to the minus 2 microhenry, C "
+                                             "159.15 times 10 to the plus 0 picofarad");
         for (QWidget* focused : std::initializer_list<QWidget*>{m_form->Command1, m_form->Text3}) {
             focused->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), focused);
             m_form->Command1->click();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+            const bool described = focused == m_form->Command1;
+#else
+            const bool described = false;
+#endif
+            expected << (described ? QStringLiteral("described: ")
+                                   : QStringLiteral("announced: ")) +
+                            heard;
         }
         QAccessible::installUpdateHandler(before);
-        const QString heard = QStringLiteral("L 159.15 times 10 to the minus 2 microhenry, C "
-                                             "159.15 times 10 to the plus 0 picofarad");
-        QCOMPARE(announcements, QStringList({heard, heard}));
+        QCOMPARE(told, expected);
     }
 #endif
 
