@@ -1073,8 +1073,8 @@ class ScreenReaderTest(ProgramCase):
         self.type_into(rs, "x")  # in place of the whole value, which the focus selected
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        refusal = lambda said: any(RS_REFUSED in p for p in said)  # noqa: E731
-        press("space", "the refusal", refusal, "refused", voiced=refusal)
+        press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused",
+              voiced=lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts))
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
@@ -1212,9 +1212,8 @@ class ScreenReaderTest(ProgramCase):
                       f"{[' '.join(phoneme_words(voice, t)) for t in texts]}")
         # A refusal's example numbers, as numbers.
         examples = phoneme_words(voice, EXAMPLES_HEARD[voice])
-        refusal = [phoneme_words(voice, t) for t in given("refused")]
-        check(any(heard[k:k + len(examples)] == examples for heard in refusal
-                  for k in range(len(heard))),
+        heard = phoneme_words(voice, " ".join(given("refused")))  # one text or several
+        check(any(heard[k:k + len(examples)] == examples for k in range(len(heard))),
               f"the {voice} voice was not given the examples as {EXAMPLES_HEARD[voice]!r}: it was "
               f"given {given('refused')}")
         asked = self.speech.punctuation_set()
