@@ -7,9 +7,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
-void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
+void prepareMessageBox(QMessageBox& box, const QString& text)
 {
-    QMessageBox box(parent);
     box.setObjectName(QStringLiteral("messageBox"));
     // A box is a window of its own: it keeps the light look only when given it.
     box.setPalette(appearance::lightPalette());
@@ -25,5 +24,11 @@ void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
 
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+}
+
+void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(parent);
+    prepareMessageBox(box, text);
     box.exec();
 }

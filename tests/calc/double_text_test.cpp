@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Both ways the calculator converts doubles (the C library's and, where the C++ library has it,
@@ -134,6 +135,10 @@ class DoubleTextTest : public testing::TestWithParam<const char*>
 protected:
     void SetUp() override
     {
+#ifdef __EMSCRIPTEN__
+        if (std::string_view(GetParam()) != "C")
+            GTEST_SKIP() << "emscripten's C library has the C locale alone";
+#endif
         ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << "no such locale (LOCPATH)";
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
