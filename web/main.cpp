@@ -21,6 +21,12 @@ int main(int argc, char* argv[])
     window.setMessagePresenter(std::make_unique<OpenMessagePresenter>());
     QApplication::setWindowIcon(window.windowIcon());
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &page::tellEnded);
+    // The page's toolkit activates the window while showing it, before its controls count as
+    // shown, and then gives the focus to the first field: the control the window chose gets it
+    // back.
+    QWidget* const focus = window.focusWidget();
     window.show();
+    if (focus != nullptr)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
     return QApplication::exec();
 }
