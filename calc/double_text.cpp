@@ -1,5 +1,6 @@
 #include "calc/double_text.h"
 
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -47,10 +48,11 @@ std::optional<double> ReadDecimal(std::string_view text)
     const std::string_view mark = localeMark();
     copy.reserve(text.size() + mark.size());
     for (const char c : text) {
-        if (c == '.')
+        if (c == '.') {
             copy += mark;
-        else
+        } else {
             copy += c;
+        }
     }
     // The value alone tells the range: errno differs between C libraries for subnormals.
     const double value = std::strtod(copy.c_str(), nullptr);
@@ -61,9 +63,12 @@ std::optional<double> ReadDecimal(std::string_view text)
 
 ExactText WriteExact(double magnitude)
 {
-    char buffer[EXACT_DIGITS + 32];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", EXACT_DIGITS, magnitude);
-    const std::string_view written(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+    std::array<char, EXACT_DIGITS + 32> buffer{};
+    // The C library's own formatting is the point here.
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", // NOLINT(*-vararg)
+                                     EXACT_DIGITS, magnitude);
+    const std::string_view written(buffer.data(),
+                                   length > 0 ? static_cast<std::size_t>(length) : 0);
     // The locale's mark back to the point.
     const std::string_view mark = localeMark();
     ExactText out;

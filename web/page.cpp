@@ -6,6 +6,8 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+
 namespace page {
 
 void addEmbeddedFaces()
