@@ -1,15 +1,13 @@
 #include "calc/format_result.h"
 
-#include <array>
+#include "calc/double_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace calc {
 namespace {
-
-// Enough significant digits to write any double's binary value exactly.
-constexpr int EXACT_PRECISION = 770;
 
 // Mantissa digits shown: three whole and two decimal.
 constexpr int SHOWN_DIGITS = 5;
@@ -43,10 +41,8 @@ std::string FormatResult(double value, std::string_view decimalMark)
 
     // The exact decimal expansion of the binary value as d.ddd...e±X, so that the rounding below
     // sees the value as it is, ties included.
-    std::array<char, EXACT_PRECISION + 16> buf{};
-    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                       std::chars_format::scientific, EXACT_PRECISION);
-    const std::string_view sci(buf.data(), static_cast<std::size_t>(written.ptr - buf.data()));
+    const ExactText exact = WriteExact(std::fabs(value));
+    const std::string_view sci = exact.view();
 
     int mantissa = sci[0] - '0';
     for (int k = 2; k < SHOWN_DIGITS + 1; ++k)

@@ -1,10 +1,11 @@
 #include "calc/read_number.h"
 
+#include "calc/double_text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
+#include <optional>
 
 namespace calc {
 namespace {
@@ -70,10 +71,8 @@ NumberReading ScanNumber(std::string_view text)
     if (allZeros(whole) && allZeros(fraction))
         return {NumberRange::Zero, signedZero, length};
 
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + length, value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range) {
+    const std::optional<double> value = ReadDecimal(text.substr(0, length));
+    if (!value) {
         // Beyond the range one way or the other: the decimal exponent of the first significant
         // digit tells which.
         const std::size_t lead = whole.find_first_not_of('0');
@@ -88,7 +87,7 @@ NumberReading ScanNumber(std::string_view text)
                                    length}
                    : NumberReading{NumberRange::Underflow, signedZero, length};
     }
-    return {NumberRange::Fits, value, length};
+    return {NumberRange::Fits, *value, length};
 }
 
 double ReadNumber(std::string_view text)

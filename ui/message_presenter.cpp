@@ -10,9 +10,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
-void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
+void prepareMessageBox(QMessageBox& box, const QString& text)
 {
-    QMessageBox box(parent);
     box.setObjectName(QStringLiteral("messageBox"));
     // A box is a window of its own: it keeps the light look only when given it.
     box.setPalette(appearance::lightPalette());
@@ -32,5 +31,11 @@ void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
 
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+}
+
+void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(parent);
+    prepareMessageBox(box, text);
     box.exec();
 }

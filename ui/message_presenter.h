@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // Shows the calculator's messages to the user; the window calls it and never builds a box itself.
@@ -20,3 +21,7 @@ class MessageBoxPresenter : public MessagePresenter
 public:
     void showMessage(QWidget* parent, const QString& text) override;
 };
+
+// Makes box the calculator's message box holding text: titled "Vendrel", no icon, one OK button
+// (Return and Escape close it), plain text, modal.
+void prepareMessageBox(QMessageBox& box, const QString& text);

@@ -80,6 +80,9 @@ TEST(ReadNumberTest, IgnoresTheLocale)
 {
     // The point is the decimal mark whatever the process locale says, under a real one whose
     // mark is the comma (as the window's toolkit sets it from the user's settings).
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "emscripten's C library has the C locale alone";
+#endif
     ASSERT_NE(std::setlocale(LC_ALL, ITALIAN_LOCALE), nullptr) << "no Italian locale (LOCPATH)";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ReadNumber("1,5"), 1.0);

@@ -1,0 +1,32 @@
+// The program as a web page: the desktop's window, with what the browser lacks embedded in it
+// and a message box that does not block the page.
+#include "application_setup.h"
+#include "form1.h"
+#include "open_message_presenter.h"
+#include "page.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    page::addEmbeddedFaces();
+    setUpApplication(app);
+    page::installEmbeddedTranslations(app);
+
+    // exec() hands the thread back to the browser and never returns, keeping this stack.
+    Form1 window;
+    window.setMessagePresenter(std::make_unique<OpenMessagePresenter>());
+    QApplication::setWindowIcon(window.windowIcon());
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &page::tellEnded);
+    // The page's toolkit activates the window while showing it, before its controls count as
+    // shown, and then gives the focus to the first field: the control the window chose gets it
+    // back.
+    QWidget* const focus = window.focusWidget();
+    window.show();
+    if (focus != nullptr)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    return QApplication::exec();
+}
