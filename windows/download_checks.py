@@ -535,6 +535,9 @@ def check_installers_with(wine, probe, installer, older, ca, harness):
     process, _, _ = harness.start_window(wine, str(folder / "vendrel.exe"))
     harness.stop(process)
     silent_uninstall(wine, folder)
-    left = drive_c_files(wine) - start
+    # The user's programs folder itself is Windows' (a known folder), made by the first install in it.
+    programs = folder.parent.resolve()
+    left = {p for p in drive_c_files(wine) - start
+            if not ((wine.prefix / "drive_c" / p).resolve() == programs and not any(programs.iterdir()))}
     assert not left and not shortcuts(wine), f"left after uninstalling the current user's install: {sorted(left)}"
     print("uninstalled: nothing left", flush=True)
