@@ -3,8 +3,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QStringList>
+#include <QWidget>
 
 #include <array>
 #include <cmath>
@@ -191,6 +194,31 @@ QPalette borderedPalette(QPalette palette)
 {
     palette.setColor(QPalette::Light, BORDER_LIGHT);
     return palette;
+}
+
+namespace {
+
+// Fills the band of width pixels just inside outer.
+void fillBand(QPainter& painter, const QRect& outer, int width, const QColor& colour)
+{
+    QPainterPath band;
+    band.addRect(outer);
+    band.addRect(outer.adjusted(width, width, -width, -width));
+    painter.fillPath(band, colour); // odd-even: the band between the two rectangles
+}
+
+} // namespace
+
+void paintFocusRing(QWidget* control)
+{
+    if (!control->hasFocus())
+        return;
+    QPainter painter(control);
+    const QRect edge = control->rect();
+    fillBand(painter, edge, FOCUS_RING_OUTER_WIDTH, FOCUS_RING_OUTER);
+    const int inset = FOCUS_RING_OUTER_WIDTH;
+    fillBand(painter, edge.adjusted(inset, inset, -inset, -inset), FOCUS_RING_INNER_WIDTH,
+             FOCUS_RING_INNER);
 }
 
 } // namespace appearance

@@ -14,6 +14,16 @@ inline constexpr QColor WHITE{255, 255, 255};
 // The light edges of a sunken border: grey, so that they show against white and teal alike.
 inline constexpr QColor BORDER_LIGHT{192, 192, 192};
 
+// The ring that marks the control with the keyboard focus, drawn just inside its edge: a white
+// line on the edge, where the toolkit draws a dark teal outline, and a black band inside it, on
+// the light face of a button or field. Each stands out at more than 4:1 against the teal around
+// the control and at more than 3:1 against what it covers.
+inline constexpr QColor FOCUS_RING_OUTER{255, 255, 255};
+inline constexpr QColor FOCUS_RING_INNER{0, 0, 0};
+// Their widths on each side, in pixels.
+inline constexpr int FOCUS_RING_OUTER_WIDTH = 1;
+inline constexpr int FOCUS_RING_INNER_WIDTH = 2;
+
 // Width of the thin sunken border of the result fields and the pictures, on each side, in pixels.
 inline constexpr int BORDER_WIDTH = 2;
 
@@ -50,5 +60,9 @@ QPalette windowPalette();
 
 // palette with the light edge of a sunken border made visible against a white inside.
 QPalette borderedPalette(QPalette palette);
+
+// Draws the focus ring on control while it has the keyboard focus; for its paint event, after
+// the toolkit has painted it.
+void paintFocusRing(QWidget* control);
 
 } // namespace appearance

@@ -1,5 +1,7 @@
 #include "command_button.h"
 
+#include "appearance.h"
+
 #include <QKeyEvent>
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
@@ -11,4 +13,10 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    appearance::paintFocusRing(this);
 }

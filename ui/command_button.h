@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 // A push button that is clicked by Enter as well as by Space while it has the focus, without
-// being any window's default button.
+// being any window's default button, and marked by the focus ring while it has the focus.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -13,4 +13,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

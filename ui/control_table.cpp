@@ -41,17 +41,24 @@ const std::array<ControlSpec, 22> CONTROLS{{ // NOLINT(cppcoreguidelines-interfa
     {"Image2",   Kind::Picture, {  8, 216, 336, 161}, "",        Face::None,    Fill::Native, NONE,   -1, &assets::HIGH_PASS},
 }};
 
-const std::array<AccessibleSpec, 10> ACCESSIBLE_TEXTS{{
+const std::array<AccessibleSpec, 12> ACCESSIBLE_TEXTS{{
     {"Text1",   "Frequenza f in MHz",                          nullptr},
     {"Text2",   "Resistenza di carico RL in ohm",              nullptr},
     {"Text3",   "Resistenza interna del generatore Rs in ohm", nullptr},
-    {"Label3",  nullptr,                                       "Induttanza L in µH"},
-    {"Label4",  nullptr,                                       "Capacità C in pF"},
-    {"Label17", "[Ω]",                                         nullptr},
-    {"Label18", "[Ω]",                                         nullptr},
-    {"Label19", "[µH]",                                        nullptr}, // "u" stands for the micro sign
+    {"Label3",  nullptr,                                       "Induttanza L in microhenry"},
+    {"Label4",  nullptr,                                       "Capacità C in picofarad"},
+    {"Label16", "megahertz",                                   nullptr},
+    {"Label17", "ohm",                                         nullptr},
+    {"Label18", "ohm",                                         nullptr},
+    {"Label19", "microhenry",                                  nullptr}, // "u" stands for the micro sign
+    {"Label20", "picofarad",                                   nullptr},
     {"Image1",  "Rete passa-basso C, L, C",                    "Schema della rete a pi greco passa-basso: C in parallelo, L in serie, C in parallelo"},
     {"Image2",  "Rete passa-alto L1, C1, L1",                  "Schema della rete a pi greco passa-alto: L1 in parallelo, C1 in serie, L1 in parallelo"},
+}};
+
+const std::array<ResultSpec, 2> RESULTS{{
+    {"Label3", "L", "microhenry"},
+    {"Label4", "C", "picofarad"},
 }};
 // clang-format on
 

@@ -59,11 +59,19 @@ struct AccessibleSpec
     const char* description; // accessible description; nullptr for none
 };
 
-// The controls whose caption alone does not tell a listener what they are.
-extern const std::array<AccessibleSpec, 10> ACCESSIBLE_TEXTS;
+// The controls whose caption alone does not tell a listener what they are. Units are words: a
+// voice spells "µH" out letter by letter, and reads the micro sign as the Greek letter mu.
+extern const std::array<AccessibleSpec, 12> ACCESSIBLE_TEXTS;
 
-// What a screen reader says of new results: %1 the L text, %2 the C text, each as a voice reads
-// it (spokenNumber in form1.cpp). UTF-8.
-inline constexpr const char* SPOKEN_RESULTS = "L %1 µH, C %2 pF";
+// What a result field holds, for the name screen readers hear it by (ResultLabel).
+struct ResultSpec
+{
+    const char* name;     // the control's object name
+    const char* quantity; // the quantity's letter
+    const char* unit;     // its unit, in words
+};
+
+// The two result fields.
+extern const std::array<ResultSpec, 2> RESULTS;
 
 } // namespace controls

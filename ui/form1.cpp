@@ -109,10 +109,18 @@ template <typename W> void bind(W*& member, const QWidget* window, const char* n
         qFatal("Form1: control %s is not of its member's kind", name);
 }
 
-// From Qt 6.8 on, the toolkit sends a control's new description with its text, and a screen
-// reader speaks the new description of the focused control at once; before it, the change comes
-// without its text and is not spoken.
-constexpr bool FOCUSED_DESCRIPTION_SPOKEN = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+// Whether screen readers reach the window through AT-SPI (Linux and the other Unix desktops).
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+constexpr bool AT_SPI = true;
+#else
+constexpr bool AT_SPI = false;
+#endif
+
+// From Qt 6.8 on, the toolkit's AT-SPI bridge sends a control's new description with its text,
+// and a screen reader speaks the new description of the focused control at once; before it, the
+// change comes without its text and is not spoken. UI Automation (Windows) raises no event for a
+// new description at all.
+constexpr bool FOCUSED_DESCRIPTION_SPOKEN = AT_SPI && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 // Sets a control's description without telling screen readers of the change: they read it anew
 // when the focus next comes to the control.
@@ -132,12 +140,13 @@ std::string fieldText(const QLineEdit* field)
     return calc::FieldTextFromUtf16({units.utf16(), static_cast<std::size_t>(units.size())});
 }
 
-// A result as a voice should read it. Speech synthesizers pass over a hyphen-minus between a
-// letter and a digit, so that "159.15E-02" would be heard without its exponent's sign; the minus
-// sign U+2212 is read as "minus" ("meno" in Italian). The digits stay as they are shown.
-QString spokenNumber(QString shown)
+// The result field member points at.
+ResultLabel* resultField(QLabel* member)
 {
-    return shown.replace(QLatin1Char('-'), QChar(0x2212));
+    auto* result = qobject_cast<ResultLabel*>(member);
+    if (!result)
+        qFatal("Form1: a result field is not a ResultLabel");
+    return result;
 }
 
 QFont fontOf(const ControlSpec& spec)
@@ -240,6 +249,10 @@ void Form1::setAccessibleTexts()
         if (spec.description)
             widget->setAccessibleDescription(QString::fromUtf8(spec.description));
     }
+    for (const controls::ResultSpec& spec : controls::RESULTS) {
+        resultField(qobject_cast<QLabel*>(controlNamed(this, spec.name)))
+            ->setQuantity(QString::fromUtf8(spec.quantity), QString::fromUtf8(spec.unit));
+    }
 }
 
 void Form1::setFocusOrder()
@@ -265,12 +278,11 @@ void Form1::calculate()
         calc::Calculate(fieldText(Text1), fieldText(Text2), fieldText(Text3),
                         QLocale().decimalPoint().toStdString());
     if (outcome.resultsChanged) {
-        const QString lText = QString::fromStdString(outcome.lText);
-        const QString cText = QString::fromStdString(outcome.cText);
-        Label3->setText(lText);
-        Label4->setText(cText);
-        tellScreenReaders(QString::fromUtf8(controls::SPOKEN_RESULTS)
-                              .arg(spokenNumber(lText), spokenNumber(cText)),
+        resultField(Label3)->setResult(QString::fromStdString(outcome.lText));
+        resultField(Label4)->setResult(QString::fromStdString(outcome.cText));
+        // Each result as its field is named: quantity, number in words, unit.
+        tellScreenReaders(Label3->accessibleName() + QStringLiteral(", ") +
+                              Label4->accessibleName(),
                           outcome.message.has_value());
     }
     if (outcome.message)
@@ -281,7 +293,9 @@ void Form1::tellScreenReaders(const QString& spoken, bool messageFollows)
 {
     // "Calcola"'s description holds the latest results, so that asking where the focus is tells
     // them again. They are heard once when they come: as that description's change where a
-    // screen reader speaks it, as an announcement elsewhere.
+    // screen reader speaks it (AT-SPI, with the focus on "Calcola"), as an announcement
+    // elsewhere, wherever the focus is (from Qt 6.8 on, Windows screen readers hear it as a UI
+    // Automation notification).
     if (FOCUSED_DESCRIPTION_SPOKEN && Command1->hasFocus() && !messageFollows) {
         setDescriptionQuietly(Command1, QString()); // a change even when the results are the same
         Command1->setAccessibleDescription(spoken);
@@ -306,7 +320,7 @@ void Form1::clearFields()
     // setText, unlike QLabel::clear(), tells screen readers that the result's text changed: they
     // would otherwise keep reading the old one from what they hold of the window.
     for (QLabel* result : {Label3, Label4})
-        result->setText(QString());
+        resultField(result)->setResult(QString());
     // Nothing a screen reader can reach keeps the results the window no longer shows.
     Command1->setAccessibleDescription(QString());
     m_announcer->clear();

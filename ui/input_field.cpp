@@ -106,6 +106,15 @@ void InputField::focusOutEvent(QFocusEvent* event)
 
 void InputField::keyPressEvent(QKeyEvent* event)
 {
+    // Shift+F10 opens the context menu, as the Menu key does, at the caret.
+    if (event->key() == Qt::Key_F10 &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QCoreApplication::sendEvent(this, &menuEvent);
+        event->accept();
+        return;
+    }
     if (event == QKeySequence::Paste && !isReadOnly() &&
         takeLongText(clipboardText(QClipboard::Clipboard))) {
         event->accept();
@@ -124,6 +133,12 @@ void InputField::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    appearance::paintFocusRing(this);
 }
 
 void InputField::updateCaretBlink()

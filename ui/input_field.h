@@ -8,7 +8,8 @@ class QMenu;
 // desktop theme. A long text (LONG_TEXT characters or more) costs the toolkit a second or more to
 // lay out and paint, so with one the field is kept from doing that needlessly: the caret holds
 // still while it has the focus, and a long text pasted or dropped in is one replacement of the
-// text rather than one undo step per character.
+// text rather than one undo step per character. Shift+F10 opens its context menu, as the Menu key
+// does. The focus ring marks it while it has the focus.
 class InputField : public QLineEdit
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Holds the caret still while this field has the focus and a long text, and lets it blink

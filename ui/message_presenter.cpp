@@ -2,9 +2,12 @@
 
 #include "appearance.h"
 #include "form1.h"
+#include "spoken_words.h"
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 
 void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
@@ -19,6 +22,10 @@ void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)
     box.setText(text);
     // A text that takes no focus is what screen readers read as the alert's message.
     box.setTextInteractionFlags(Qt::NoTextInteraction);
+    // Heard with its example numbers in words, which no punctuation level of a screen reader
+    // reads apart ("1.23" would be "1", then "23"); shown as it is.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(spoken::messageWords(text, QLocale()));
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon()); // no icon anywhere in the box

@@ -1,10 +1,12 @@
 #include "result_label.h"
 
 #include "appearance.h"
+#include "spoken_words.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
@@ -13,6 +15,20 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::IBeamCursor); // selectable text
+}
+
+void ResultLabel::setQuantity(const QString& quantity, const QString& unit)
+{
+    m_quantity = quantity;
+    m_unit = unit;
+}
+
+void ResultLabel::setResult(const QString& shown)
+{
+    // The name first: with no name of its own, the label tells screen readers of its new text,
+    // which then is their name of it.
+    setAccessibleName(spoken::resultName(m_quantity, shown, m_unit, QLocale()));
+    setText(shown);
 }
 
 void ResultLabel::mousePressEvent(QMouseEvent* event)

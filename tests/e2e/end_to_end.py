@@ -17,6 +17,9 @@ import contextlib
 import ctypes
 import ctypes.util
 import gettext
+import glob
+import html
+import json
 import os
 import re
 import shutil
@@ -42,9 +45,17 @@ RS_BAD_CHAR = (
     "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto "
     "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"
 )
+# The same, as a screen reader is given it: the example numbers in words, in an English session.
+RS_BAD_CHAR_HEARD = RS_BAD_CHAR.replace("1.23 , 1E-5 , 5E3", "1 point 23 , 1 E minus 5 , 5 E 3")
 RS_REFUSED = "Errore di inserimento dati per Rs."  # how Orca's words for the refusal begin
 NO_NETWORK = "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico"
-L_FIELD, C_FIELD = "Induttanza L in µH", "Capacità C in pF"
+L_FIELD, C_FIELD = "Induttanza L in microhenry", "Capacità C in picofarad"
+# The typical case's results as screen readers are told them, by the decimal mark (and so the
+# session's language): the quantity, the number with its exponent's sign in words, the unit.
+TYPICAL_HEARD = {
+    ".": ("L 159.15 times 10 to the minus 2 microhenry", "C 159.15 times 10 to the plus 0 picofarad"),
+    ",": ("L 159,15 per 10 alla meno 2 microhenry", "C 159,15 per 10 alla più 0 picofarad"),
+}
 # The Motif hints' functions a window manager offers in the frame.
 MOTIF_MINIMIZE, MOTIF_MAXIMIZE, MOTIF_CLOSE = 0x08, 0x10, 0x20
 
@@ -279,9 +290,10 @@ class Window:
     def button(self, name):
         return self.by_name(name, pyatspi.ROLE_PUSH_BUTTON)
 
-    def results_are(self, l_text, c_text):
-        wait_for(f"L = {l_text!r}, C = {c_text!r}", lambda: self.result(L_FIELD).name == l_text
-                 and self.result(C_FIELD).name == c_text)
+    def results_are(self, l_heard, c_heard):
+        """Waits until the result fields are named so ("" while empty)."""
+        wait_for(f"L = {l_heard!r}, C = {c_heard!r}", lambda: self.result(L_FIELD).name == l_heard
+                 and self.result(C_FIELD).name == c_heard)
 
 
 def x_window():
@@ -370,7 +382,7 @@ class WindowTest(ProgramCase):
         w.type_into(f, "10")
         w.type_into(rl, "50")
         w.type_into(rs, "200")
-        return f"159{mark}15E-02", f"159{mark}15E+00"
+        return TYPICAL_HEARD[mark]
 
     def test_frame(self):
         """Its place and size, the frame's functions, and what the controls are called."""
@@ -403,8 +415,8 @@ class WindowTest(ProgramCase):
             heard.take()
             w.click(w.button("Calcola"))
             w.results_are(l_text, c_text)
-            # The exponent's minus as the minus sign, which voices read (the hyphen they pass over).
-            spoken = "L 159.15E\u221202 µH, C 159.15E+00 pF"
+            # The exponent's sign in words, which no punctuation level drops.
+            spoken = f"{l_text}, {c_text}"
             said = heard.take()
             check(said == [spoken], f"first press: a screen reader was told {said}, not [{spoken!r}]")
             xdotool("key", "space")  # on Calcola, which has the focus since the click
@@ -440,7 +452,7 @@ class WindowTest(ProgramCase):
             w.click(calcola)
             alert = wait_for("the message box", lambda: w.top_level(pyatspi.ROLE_ALERT))
             texts = [n.name for n in descendants(alert) if n.getRole() == pyatspi.ROLE_LABEL]
-            check(RS_BAD_CHAR in texts, f"message box says {texts!r}")
+            check(RS_BAD_CHAR_HEARD in texts, f"message box says {texts!r}")
             ok = w.find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
             check(ok is not None and ok.name == "OK", "message box has no OK button")
             check(transient_for(self.window_id) == [int(self.window_id)],
@@ -582,13 +594,35 @@ def phoneme_words(voice, text):
     return [word.replace("E", "e").replace("O", "o") for word in words if word]
 
 
-def hears_number(voice, spoken, mantissa, sign, exponent):
-    """Whether the voice, reading spoken, says mantissa, then the letter E, then the exponent's
-    sign and then its digits, each part as the same voice says it on its own."""
-    expected = (phoneme_words(voice, mantissa) + phoneme_words(voice, "E")
-                + phoneme_words(voice, SIGN_WORDS[voice][sign]) + phoneme_words(voice, exponent))
-    heard = phoneme_words(voice, spoken)
-    return any(heard[k:k + len(expected)] == expected for k in range(len(heard)))
+# How a listener hears a power of ten, and the units, in each voice's language.
+POWER_WORDS = {"it": "per 10 alla", "en": "times 10 to the"}
+UNIT_WORDS = {"L": "microhenry", "C": "picofarad"}
+# How a listener hears the example numbers of a refusal ("1.23 , 1E-5 , 5E3"), in each language.
+EXAMPLES_HEARD = {"it": "1 punto 23, 1 E maiuscola meno 5, 5 E maiuscola 3",
+                  "en": "1 point 23, 1 E minus 5, 5 E 3"}
+# Orca's punctuation levels, by the number its settings give each.
+PUNCTUATION_LEVELS = {"none": 3, "some": 2, "most": 1, "all": 0}
+# What speech-dispatcher calls a decimal mark at punctuation level all, in each language.
+MARK_WORDS = {"it": {",": "virgola", ".": "punto"}, "en": {",": "comma", ".": "dot"}}
+
+
+def hears_result(voice, text, quantity, mantissa, sign, exponent):
+    """Whether the voice, reading text, says the quantity's letter, the mantissa, the power of
+    ten with the exponent's sign and digits, and the quantity's unit, each as the same voice says
+    it on its own. The mantissa may come as speech-dispatcher rewrites it: a decimal point set
+    apart from the digits before it ("159 .15", which English voices read "dot one five"), or at
+    punctuation level all a comma named before it ("159 virgola,15", which the Italian voice reads
+    "virgola uno cinque"): the same digits and mark."""
+    mark = "." if "." in mantissa else ","
+    heard = phoneme_words(voice, text)
+    named = f" {MARK_WORDS[voice][mark]}{mark}"
+    for number in (mantissa, mantissa.replace(mark, " " + mark), mantissa.replace(mark, named)):
+        expected = phoneme_words(voice, f"{quantity} {number} {POWER_WORDS[voice]} "
+                                        f"{SIGN_WORDS[voice][sign]} {int(exponent)} "
+                                        f"{UNIT_WORDS[quantity]}")
+        if any(heard[k:k + len(expected)] == expected for k in range(len(heard))):
+            return True
+    return False
 
 
 class OrcaLog:
@@ -753,14 +787,138 @@ class Orca:
             return None
 
 
+def wait_process(process, what, probe, timeout=TIMEOUT):
+    """Waits until probe() holds; fails at once, with what, if process ends first."""
+    def ready():
+        check(process.poll() is None, f"{what} ended by itself with status {process.poll()}")
+        return probe()
+    wait_for(what, ready, timeout)
+
+
+def socket_answers(path):
+    """Whether a server listens on the Unix socket at path."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+            return True
+        except OSError:
+            return False
+
+
+# What of the system's speech-dispatcher configuration the test's own keeps: how it reads symbols
+# and punctuation, which the listener's system has too; not where it logs, which modules it runs
+# or where its sound goes. The sound goes to ALSA's null device, a sink of the test's own that
+# takes it at once: no sound server is started or reached, whether the machine runs one or none
+# (with none, and its default output, speech-dispatcher waits forever on the first sound, and
+# every screen reader that asks it anything waits too).
+SPEECHD_SYSTEM_CONFIG = "/etc/speech-dispatcher/speechd.conf"
+SPEECHD_OWN_KEYS = ("loglevel", "logdir", "customlogfile", "addmodule", "defaultmodule",
+                    "audiooutputmethod", "include", "languagedefaultmodule", "disableautospawn")
+# Where speech-dispatcher's modules are installed.
+SPEECHD_MODULE_FOLDERS = ["/usr/lib/speech-dispatcher-modules",
+                          *glob.glob("/usr/lib/*/speech-dispatcher-modules")]
+# The text the espeak-ng module is given, in its debug log.
+REQUESTED = re.compile(r"Requested data: \|(.*?)\|(?: \d+ \d+)?$", re.S)
+
+
+class SpeechServer:
+    """speech-dispatcher of the test's own, as a screen reader reaches it on a desktop with
+    Debian's default voice: its espeak-ng module, speaking to a null sink, with a configuration
+    in the work folder that logs everything (LogLevel 5) and has the module log each text it
+    is given (Debug 1, "Requested data" in espeak-ng.log). SPEECHD_ADDRESS names its socket to
+    the screen reader, which then starts none of its own."""
+
+    def __init__(self, work):
+        self.logs = os.path.join(work, "speech-dispatcher")
+        config = os.path.join(work, "speechd-config")
+        os.makedirs(os.path.join(config, "modules"))
+        os.makedirs(self.logs)
+        check(shutil.which("sd_espeak-ng", path=":".join(SPEECHD_MODULE_FOLDERS)),
+              "speech-dispatcher's espeak-ng module is not installed (speech-dispatcher-espeak-ng; "
+              "scripts/setup installs it)")
+        kept = []
+        with open(SPEECHD_SYSTEM_CONFIG, errors="replace") as system:
+            for line in system:
+                words = line.split()
+                if words and not words[0].startswith("#") and words[0].lower() not in SPEECHD_OWN_KEYS:
+                    kept.append(line.rstrip("\n"))
+        module = os.path.join(config, "modules", "espeak-ng.conf")
+        with open(os.path.join(config, "speechd.conf"), "w") as own:
+            own.write("\n".join(kept + [
+                "LogLevel 5", f'LogDir "{self.logs}"', 'AudioOutputMethod "alsa"',
+                'AudioALSADevice "null"',
+                f'AddModule "espeak-ng" "sd_espeak-ng" "{module}"', "DefaultModule espeak-ng",
+                ""]))
+        with open("/etc/speech-dispatcher/modules/espeak-ng.conf", errors="replace") as system:
+            settings = [line for line in system if not re.match(r"\s*Debug\b", line)]
+        with open(module, "w") as own:
+            own.write("".join(settings) + "\nDebug 1\n")
+        self.socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "vendrel-speechd.socket")
+        self.module_log = os.path.join(self.logs, "espeak-ng.log")
+        self.server_log = os.path.join(self.logs, "speech-dispatcher.log")
+        with open(os.path.join(work, "speech-dispatcher.output"), "w") as out:
+            self.process = subprocess.Popen(
+                ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                 "--communication-method", "unix_socket", "--socket-path", self.socket,
+                 "--pid-file", os.path.join(work, "speech-dispatcher.pid")],
+                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+        wait_process(self.process, "speech-dispatcher", lambda: socket_answers(self.socket))
+        os.environ["SPEECHD_ADDRESS"] = f"unix_socket:{self.socket}"
+
+    def requested(self):
+        """Each text the module was given to say, markup left out, in order."""
+        try:
+            with open(self.module_log, errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        texts = []
+        for entry in re.split(r"\n(?= ?\w{3} \w{3} +\d+ [\d:]+ \d{4} \[)", text):
+            match = REQUESTED.search(entry)
+            if match:
+                texts.append(html.unescape(re.sub(r"<[^>]*>", "", match.group(1))).strip())
+        return texts
+
+    def punctuation_set(self):
+        """Each punctuation level the screen reader asked for, in order."""
+        try:
+            with open(self.server_log, errors="replace") as log:
+                return re.findall(r"SET self PUNCTUATION (\w+)", log.read())
+        except FileNotFoundError:
+            return []
+
+    def output(self):
+        with open(self.module_log, errors="replace") as said:
+            return said.read()
+
+    def stop(self):
+        """Ends speech-dispatcher and its module; a server stuck on its sound is killed."""
+        if self.process.poll() is None:
+            module = [p for p in descendants_of(self.process.pid)]
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+            for pid in module:  # its module, if it outlived the server
+                if Orca._name(pid) == "sd_espeak-ng":
+                    with contextlib.suppress(OSError):
+                        os.kill(pid, signal.SIGKILL)
+
+
 class ScreenReaderTest(ProgramCase):
     """The window worked from the keyboard with a real screen reader, Orca, of its own running,
     and what Orca said: in English (C.UTF-8) and in Italian (it_IT.UTF-8).
 
     Orca's debug file is read while Orca writes it. Each key waits until Orca has said what the
     key brings (the control the focus comes to, the results, the message) and then has fallen
-    still; what Orca said from one step to the next is that step's. Orca's words are checked as
-    they are, and as espeak-ng's Italian and English voices say them."""
+    still; what Orca said from one step to the next is that step's. Orca speaks through the
+    speech path of a desktop, a speech-dispatcher and a sound server of the test's own with
+    Debian's default voice, espeak-ng, whose module logs each text it is given: that text, which
+    speech-dispatcher has rewritten by the punctuation level, is what the checks of signs and
+    units read, as the session's voice says it. After the window is worked at Orca's default
+    punctuation level (most), Orca is started again at none, some and all in turn."""
 
     def setUp(self):
         super().setUp()
@@ -772,16 +930,41 @@ class ScreenReaderTest(ProgramCase):
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=launcher_log, stderr=subprocess.STDOUT)
         self.addCleanup(end, launcher)
-        self.sections = []  # (name, first phrase, first braille line) of each step
+        self.speech = SpeechServer(self.work)
+        self.addCleanup(self.speech.stop)
+        self.logs.append(("the espeak-ng module", self.speech.output))
+        self.sections = []  # (name, first phrase, first braille line, first text given) of each step
+        self.orcas = []
 
     def start_orca(self, env):
         os.environ.update(env)
         self.orca_log = OrcaLog(os.path.join(self.work, "orca.log"))
         self.addCleanup(self.orca_log.close)
-        self.orca = Orca(self.orca_log, os.path.join(self.work, "orca.output"))
+        self.run_orca()
+
+    def run_orca(self):
+        """Starts Orca on the test's log; once it has spoken, it is ready."""
+        since = len(self.orca_log.speech)
+        self.orca = Orca(self.orca_log, os.path.join(self.work, f"orca{len(self.orcas)}.output"))
+        self.orcas.append(self.orca)
         self.addCleanup(self.orca.stop)  # before the log closes
         self.logs.append(("Orca", self.orca.output))
-        self.wait_heard("its first words (it did not start)", lambda said: said, since=0)
+        self.wait_heard("its first words (it did not start)", lambda said: said, since=since)
+
+    def restart_orca(self, level):
+        """Ends Orca and starts it again with its punctuation level set to level, as its
+        preferences dialog sets it: in the settings it wrote at its first start."""
+        self.orca.stop()
+        path = os.path.join(os.environ["XDG_DATA_HOME"], "orca", "user-settings.conf")
+        with open(path) as stored:
+            settings = json.load(stored)
+        settings["general"]["verbalizePunctuationStyle"] = PUNCTUATION_LEVELS[level]
+        for profile in settings.get("profiles", {}).values():
+            if "verbalizePunctuationStyle" in profile:
+                profile["verbalizePunctuationStyle"] = PUNCTUATION_LEVELS[level]
+        with open(path, "w") as stored:
+            json.dump(settings, stored, indent=4)
+        self.run_orca()
 
     def wait_heard(self, what, condition, since):
         """Waits until condition(phrases since) holds, then until Orca falls still; fails if Orca
@@ -799,14 +982,23 @@ class ScreenReaderTest(ProgramCase):
             while time.monotonic() - log.last_line_at < QUIET and time.monotonic() < deadline:
                 log.changed.wait(QUIET)
 
-    def press(self, key, what, condition, section=""):
-        """Presses key and waits until Orca has said what it brings. section names the step that
-        begins here ("" none); None goes on with the step before."""
+    def press(self, key, what, condition, section="", voiced=None):
+        """Presses key and waits until Orca has said what it brings, and, given voiced, until the
+        texts given to the voice since satisfy it. section names the step that begins here (""
+        none); None goes on with the step before."""
         if section is not None:
-            self.sections.append((section, len(self.orca_log.speech), len(self.orca_log.braille)))
-        since = len(self.orca_log.speech)
+            self.mark(section)
+        since, given = len(self.orca_log.speech), len(self.speech.requested())
         press_keys(key)
         self.wait_heard(what, condition, since)
+        if voiced:
+            wait_for(f"the voice to be given {what}",
+                     lambda: voiced(self.speech.requested()[given:]), ORCA_TIMEOUT)
+
+    def mark(self, section):
+        """Begins the step called section."""
+        self.sections.append((section, len(self.orca_log.speech), len(self.orca_log.braille),
+                              len(self.speech.requested())))
 
     def focus_to(self, key, name, section=""):
         """Moves the focus with key onto the control called name, once Orca has named it."""
@@ -820,19 +1012,27 @@ class ScreenReaderTest(ProgramCase):
 
     def said(self, name, lines=False):
         """What Orca said (or put on the braille line) in the step called name."""
-        for k, (section, speech, braille) in enumerate(self.sections):
+        for k, (section, speech, braille, _) in enumerate(self.sections):
             if section == name:
-                after = self.sections[k + 1] if k + 1 < len(self.sections) else (None, None, None)
+                after = self.sections[k + 1] if k + 1 < len(self.sections) else (None,) * 4
                 if lines:
                     return self.orca_log.braille[braille:after[2]]
                 return self.orca_log.speech[speech:after[1]]
+        raise KeyError(name)
+
+    def given(self, name):
+        """The texts the voice was given in the step called name."""
+        for k, (section, _, _, given) in enumerate(self.sections):
+            if section == name:
+                after = self.sections[k + 1] if k + 1 < len(self.sections) else (None,) * 4
+                return self.speech.requested()[given:after[3]]
         raise KeyError(name)
 
     def test_heard(self):
         """Orca in English."""
         with self.shown_on_failure():
             self.work_the_window({"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}, ".")
-            self.check_heard(orca_words(None), ".")
+            self.check_heard(orca_words(None), ".", "en")
 
     def test_heard_italian(self):
         """Orca in Italian, in a real Italian locale: its own words, and the window's decimal
@@ -842,7 +1042,7 @@ class ScreenReaderTest(ProgramCase):
         with self.shown_on_failure():
             self.work_the_window({"LOCPATH": locales, "LC_ALL": "it_IT.UTF-8",
                                   "LANG": "it_IT.UTF-8", "LANGUAGE": "it"}, ",")
-            self.check_heard(orca_words("it"), ",")
+            self.check_heard(orca_words("it"), ",", "it")
 
     def work_the_window(self, env, mark):
         self.start_orca(env)
@@ -856,7 +1056,7 @@ class ScreenReaderTest(ProgramCase):
         xdotool("windowfocus", "--sync", window)
         self.wait_heard("the window, with the focus on Calcola", calcola, since)
         focus_to, press = self.focus_to, self.press
-        results = lambda said: any("µH" in p and "pF" in p for p in said)  # noqa: E731
+        results = lambda said: any("microhenry" in p and "picofarad" in p for p in said)  # noqa: E731
 
         # The focus starts on Calcola; Tab visits f, RL, Rs, Azzera, Esci.
         focus_to("Tab", F_FIELD); self.type_into(f, "10")
@@ -864,7 +1064,7 @@ class ScreenReaderTest(ProgramCase):
         focus_to("Tab", RS_FIELD); self.type_into(rs, "200")
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        press("space", "the results", results, "typical")
+        press("space", "the results", results, "typical", voiced=results)
         press("KP_Enter", "where the focus is", calcola, "where")  # Orca's where-am-I
 
         # Into f, RL and Rs, each filled, one at a time.
@@ -873,7 +1073,8 @@ class ScreenReaderTest(ProgramCase):
         self.type_into(rs, "x")  # in place of the whole value, which the focus selected
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused")
+        refusal = lambda said: any(RS_REFUSED in p for p in said)  # noqa: E731
+        press("space", "the refusal", refusal, "refused", voiced=refusal)
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
@@ -896,15 +1097,50 @@ class ScreenReaderTest(ProgramCase):
         focus_to("shift+Tab", RL_FIELD); self.type_into(rl, "50")
         focus_to("shift+Tab", F_FIELD); self.type_into(f, "1E9")
         focus_to("shift+Tab", "Calcola")
-        press("space", "the results", results, "small")
-        self.sections.append(("end", len(self.orca_log.speech), len(self.orca_log.braille)))
+        press("space", "the results", results, "small", voiced=results)
+        for level in PUNCTUATION_LEVELS:
+            self.level_pass(level, mark)
+        self.mark("end")
         self.orca.stop()
         program.stop()
+
+    def level_pass(self, level, mark):
+        """At a punctuation level, with f 1E9, RL 50 and Rs 200 in the fields and the focus on
+        Calcola: Calcola's results, where-am-I, the line of the L result in flat review and that
+        result read as an object. Orca's default level is most, at which the window was worked."""
+        if level != "most":
+            self.restart_orca(level)
+            self.focus_to("Tab", F_FIELD)
+            self.focus_to("shift+Tab", "Calcola")
+        both = lambda texts: any("microhenry" in t and "picofarad" in t for t in texts)  # noqa: E731
+        anything = lambda said: said  # noqa: E731
+        self.press("space", "the results", both, f"{level} results", voiced=both)
+        self.press("KP_Enter", "where the focus is", lambda said: any("Calcola" in p for p in said),
+                   f"{level} where", voiced=both)
+        mantissa = f"159{mark}15"
+        l_result = lambda said: any(f"L {mantissa}" in p for p in said)  # noqa: E731
+        self.press("KP_Subtract", "that flat review begins", anything, f"{level} line")
+        for _ in range(10):  # from the line of Calcola up to that of the L result
+            if l_result(self.said(f"{level} line")):
+                break
+            self.press("KP_Home", "the line above", anything, None)
+        check(l_result(self.said(f"{level} line")),
+              f"the review did not reach the L result's line: {self.said(f'{level} line')}")
+        self.mark(f"{level} words")
+        for _ in range(12):  # along the line, word by word, to the L result's number
+            if any(mantissa in p for p in self.said(f"{level} words")):
+                break
+            self.press("KP_Right", "the next word", anything, None)
+        check(any(mantissa in p for p in self.said(f"{level} words")),
+              f"the review did not reach the L result: {self.said(f'{level} words')}")
+        self.press("Insert+KP_Begin", "the L result as an object", l_result, f"{level} object",
+                   voiced=lambda texts: any("microhenry" in t for t in texts))
+        self.press("KP_Subtract", "that flat review ends", anything, "")
 
     def close_box(self, window):
         """Closes the message box with Return and gives the window the keyboard back, as a
         user's click would where no window manager does it."""
-        self.sections.append(("", len(self.orca_log.speech), len(self.orca_log.braille)))
+        self.mark("")
         xdotool("key", "Return")
         wait_for("the message box to close",
                  lambda: self.window.top_level(pyatspi.ROLE_ALERT) is None, ORCA_TIMEOUT)
@@ -940,37 +1176,50 @@ class ScreenReaderTest(ProgramCase):
               f"the review did not reach the line of Esci: {self.said(section)}")
         self.press("KP_Subtract", "that flat review ends", heard, "")
 
-    def check_heard(self, words, mark):
-        said = self.said
+    def check_heard(self, words, mark, voice):
+        said, given = self.said, self.given
         for name in ("typical", "where", "filled", "refused", "equal", "cleared", "review",
                      "small"):
             print(f"{name}: {said(name)}")
         print(f"typical braille: {said('typical', lines=True)}")
 
-        shown = f"L 159{mark}15E-02 µH, C 159{mark}15E+00 pF"
-        pattern = re.compile(f"L 159{re.escape(mark)}15E[-−]02 µH, C 159{re.escape(mark)}15E\\+00 pF")
-        typical = [p for p in said("typical") if pattern.search(p)]
+        l_heard, c_heard = TYPICAL_HEARD[mark]
+        typical = [p for p in said("typical") if f"{l_heard}, {c_heard}" in p]
         check(len(typical) == 1, f"the results were not spoken once: {said('typical')}")
-        check(any(pattern.search(p) for p in said("typical", lines=True)),
+        check(any(f"{l_heard}, {c_heard}" in p for p in said("typical", lines=True)),
               f"the results were not on the braille line: {said('typical', lines=True)}")
-        where = [p for p in said("where") if pattern.search(p)]
+        where = [p for p in said("where") if f"{l_heard}, {c_heard}" in p]
         check(where, f"where-am-I on Calcola did not tell the results: {said('where')}")
-        small = [p for p in said("small") if "µH" in p]
-        check(small, f"the results of f 1E9 were not spoken: {said('small')}")
 
-        # Each phrase as the two voices say it: the sign and the power of ten of each result.
+        # What the voice was given, as it says it: each result's quantity, number, the sign and
+        # digits of its power of ten, and its unit; for the typical case at Orca's default
+        # level, then for f 1E9 at every level.
         mantissa = f"159{mark}15"
-        for voice in ("it", "en"):
-            for phrase, parts in ((typical[0], (("-", "02"), ("+", "00"))),
-                                  (where[0], (("-", "02"), ("+", "00"))),
-                                  (small[0], (("-", "10"), ("-", "08")))):
-                heard = " ".join(phoneme_words(voice, phrase))
-                print(f"espeak-ng -v {voice}: {phrase!r}: {heard}")
-                for sign, exponent in parts:
-                    check(hears_number(voice, phrase, mantissa, sign, exponent),
-                          f"espeak-ng's {voice} voice does not say {mantissa} E "
-                          f"{SIGN_WORDS[voice][sign]} {exponent} in {phrase!r} (as shown: "
-                          f"{shown!r}): it says {heard}")
+        typical_results = (("L", "-", "02"), ("C", "+", "00"))
+        small_results = (("L", "-", "10"), ("C", "-", "08"))
+        steps = [("typical", typical_results)]
+        for level in PUNCTUATION_LEVELS:
+            steps += [(f"{level} results", small_results), (f"{level} where", small_results),
+                      (f"{level} line", small_results[:1]), (f"{level} object", small_results[:1])]
+        for step, parts in steps:
+            texts = given(step)
+            print(f"{step}: Orca said {said(step)}; the voice was given {texts}")
+            for quantity, sign, exponent in parts:
+                check(any(hears_result(voice, t, quantity, mantissa, sign, exponent) for t in texts),
+                      f"{step}: the {voice} voice was not given {quantity} {mantissa} "
+                      f"{POWER_WORDS[voice]} {SIGN_WORDS[voice][sign]} {int(exponent)} "
+                      f"{UNIT_WORDS[quantity]}: it was given {texts}, which it says as "
+                      f"{[' '.join(phoneme_words(voice, t)) for t in texts]}")
+        # A refusal's example numbers, as numbers.
+        examples = phoneme_words(voice, EXAMPLES_HEARD[voice])
+        refusal = [phoneme_words(voice, t) for t in given("refused")]
+        check(any(heard[k:k + len(examples)] == examples for heard in refusal
+                  for k in range(len(heard))),
+              f"the {voice} voice was not given the examples as {EXAMPLES_HEARD[voice]!r}: it was "
+              f"given {given('refused')}")
+        asked = self.speech.punctuation_set()
+        check(all(level in asked for level in PUNCTUATION_LEVELS),
+              f"Orca did not ask speech-dispatcher for every punctuation level: {asked}")
 
         # Each field's whole value, selected as the focus comes to it, and never a part of it.
         selected = re.escape(words["selected"])
@@ -980,9 +1229,9 @@ class ScreenReaderTest(ProgramCase):
         check(values == FILLED, f"the filled fields were read as {values}: {said('filled')}")
         refused = said("refused")
         check(any(RS_REFUSED in p for p in refused), f"the refusal was not spoken: {refused}")
-        check(not any("µH" in p for p in refused), f"a refusal spoke results: {refused}")
+        check(not any("microhenry" in p for p in refused), f"a refusal spoke results: {refused}")
         equal = said("equal")
-        zero = [k for k, p in enumerate(equal) if "L 0 µH, C 0 pF" in p]
+        zero = [k for k, p in enumerate(equal) if "L 0 microhenry, C 0 picofarad" in p]
         message = [k for k, p in enumerate(equal) if NO_NETWORK in p]
         check(len(zero) == 1 and len(message) == 1,
               f"not the results and the message, once each: {equal}")
@@ -994,14 +1243,16 @@ class ScreenReaderTest(ProgramCase):
         cleared = said("cleared")
         check(any(p.strip() == words["space"] for p in cleared),
               f"Orca's log stops before Azzera: {cleared}")
-        check(not any("µH" in p for p in cleared), f"Azzera spoke results: {cleared}")
-        # After Azzera, nothing the review reaches holds a result; the unit is read as micro.
+        check(not any(re.search(r"\d.*microhenry", p) for p in cleared),
+              f"Azzera spoke results: {cleared}")
+        # After Azzera, nothing the review reaches holds a result; the units are words.
         review = said("review")
-        check(any("[µH]" in p for p in review), f"the review did not read [µH]: {review}")
-        check(not any(re.search(r"\d( µH|E)", p) for p in review),
+        check(any("microhenry" in p for p in review), f"the review did not read microhenry: {review}")
+        check(not any(re.search(r"\d[.,]\d|\d (microhenry|picofarad)", re.sub("[LC]1", "", p))
+                      for p in review),
               f"the review still reads results after Azzera: {review}")
         check(not any(re.search(r"\d", re.sub("[LC]1", "", p)) for p in review
-                      if "[µH]" in p or "[pF]" in p),
+                      if "microhenry" in p or "picofarad" in p),
               f"the review still reads a result field's old text after Azzera: {review}")
         stale = [line for line in self.program.output().splitlines()
                  if "Could not find accessible" in line]

@@ -31,7 +31,7 @@ PICTURES = {
     "Rete passa-alto L1, C1, L1":
         "Schema della rete a pi greco passa-alto: L1 in parallelo, C1 in serie, L1 in parallelo",
 }
-RESULTS = ("Induttanza L in µH", "Capacità C in pF")
+RESULTS = ("Induttanza L in microhenry", "Capacità C in picofarad")
 TYPED = "123.45"  # glyphs of different widths, a narrow one among them
 
 

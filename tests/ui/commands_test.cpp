@@ -163,35 +163,169 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m_form->Command1);
     }
 
-    // Where-am-I on "Calcola" tells the latest results, until "Azzera" empties them; so does the
-    // hidden notification that announced them. The exponent's minus is the minus sign U+2212,
-    // which a voice reads as "minus"; the hyphen-minus shown in the window would be passed over.
-    void resultsHeardAgainFromCalcola()
+    // What screen readers are told of the results: "Calcola"'s description (where-am-I) and the
+    // announcement, each result field's name, with the numbers in words so that no punctuation
+    // level drops a sign, and the units in words; the shown texts stay as they are.
+    void resultsHeard_data()
     {
-        const auto described = [this] {
-            return QAccessible::queryAccessibleInterface(m_form->Command1)
-                ->text(QAccessible::Description);
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("rs");
+        QTest::addColumn<QString>("lShown");
+        QTest::addColumn<QString>("heard");
+        const QLocale it(QLocale::Italian, QLocale::Italy);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("typical it")
+            << it << "10"
+            << "200"
+            << "159,15E-02"
+            << "L 159,15 per 10 alla meno 2 microhenry, C 159,15 per 10 alla più 0 picofarad";
+        QTest::newRow("typical en") << en << "10"
+                                    << "200"
+                                    << "159.15E-02"
+                                    << "L 159.15 times 10 to the minus 2 microhenry, "
+                                       "C 159.15 times 10 to the plus 0 picofarad";
+        QTest::newRow("negative exponents it")
+            << it << "1E9"
+            << "200"
+            << "159,15E-10"
+            << "L 159,15 per 10 alla meno 10 microhenry, C 159,15 per 10 alla meno 8 picofarad";
+        QTest::newRow("negative results en")
+            << en << "-1"
+            << "200"
+            << "-159.15E-01"
+            << "L minus 159.15 times 10 to the minus 1 microhenry, "
+               "C minus 159.15 times 10 to the plus 1 picofarad";
+        QTest::newRow("equal it") << it << "1"
+                                  << "50"
+                                  << "0"
+                                  << "L 0 microhenry, C 0 picofarad";
+    }
+
+    void resultsHeard()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, f);
+        QFETCH(QString, rs);
+        QFETCH(QString, lShown);
+        QFETCH(QString, heard);
+        QLocale::setDefault(locale);
+        const auto text = [](QWidget* w, QAccessible::Text t) {
+            return QAccessible::queryAccessibleInterface(w)->text(t);
         };
         const auto announced = [this] {
             const auto* announcer = m_form->findChild<QWidget*>(QStringLiteral("resultAnnouncer"));
             return announcer ? announcer->findChild<QLabel*>()->text() : QStringLiteral("(none)");
         };
-        const QString typical = QStringLiteral("L 159.15E\u221202 µH, C 159.15E+00 pF");
-        fill("10", "50", "200");
+        fill(f, "50", rs);
         m_form->Command1->click();
-        QCOMPARE(described(), typical);
-        // From Qt 6.8 on, the focused "Calcola" tells them through its description alone.
-        QVERIFY2(announced() == typical || announced().isEmpty(), qPrintable(announced()));
-        fill("10", "50", "x"); // refused: the results shown stay, and so does what is heard
+        m_shown.clear();
+        QCOMPARE(m_form->Label3->text(), lShown); // shown as it is
+        QCOMPARE(text(m_form->Command1, QAccessible::Description), heard);
+        QCOMPARE(announced(), heard);
+        const QString lHeard = heard.section(QStringLiteral(", "), 0, 0);
+        const QString cHeard = heard.section(QStringLiteral(", "), 1);
+        QCOMPARE(text(m_form->Label3, QAccessible::Name), lHeard);
+        QCOMPARE(text(m_form->Label4, QAccessible::Name), cHeard);
+        QCOMPARE(text(m_form->Label3, QAccessible::Description),
+                 QStringLiteral("Induttanza L in microhenry"));
+        QCOMPARE(text(m_form->Label4, QAccessible::Description),
+                 QStringLiteral("Capacità C in picofarad"));
+
+        fill(f, "50", "x"); // refused: the results shown stay, and so does what is heard
         m_form->Command1->click();
-        QCOMPARE(described(), typical);
-        QCOMPARE(m_form->Label3->text(), QStringLiteral("159.15E-02")); // shown as it was
-        fill("10", "50", "50");
-        m_form->Command1->click();
-        QCOMPARE(described(), QStringLiteral("L 0 µH, C 0 pF"));
+        QCOMPARE(text(m_form->Command1, QAccessible::Description), heard);
+        QCOMPARE(text(m_form->Label3, QAccessible::Name), lHeard);
+        m_shown.clear();
         m_form->Command2->click();
-        QCOMPARE(described(), QString());
+        QCOMPARE(text(m_form->Command1, QAccessible::Description), QString());
         QCOMPARE(announced(), QString());
+        QCOMPARE(text(m_form->Label3, QAccessible::Name), QString());
+        QCOMPARE(text(m_form->Label4, QAccessible::Name), QString());
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The results are told whichever control has the focus: as an announcement (on Windows the
+    // toolkit turns it into the notification a screen reader speaks), except through AT-SPI
+    // while "Calcola" has the focus, whose new description screen readers speak there instead.
+    void resultsToldWhereverTheFocusIs()
+    {
+        static QStringList told;
+        told.clear();
+        const QAccessible::UpdateHandler before =
+            QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+                if (event->type() == QAccessible::Announcement) {
+                    told << QStringLiteral("announced: ") +
+                                static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+                } else if (event->type() == QAccessible::DescriptionChanged) {
+                    const QString now = QAccessible::queryAccessibleInterface(event->object())
+                                            ->text(QAccessible::Description);
+                    if (!now.isEmpty())
+                        told << QStringLiteral("described: ") + now;
+                }
+            });
+        fill("10", "50", "200");
+        QStringList expected;
+        const QString heard = QStringLiteral("L 159.15 times 10 to the minus 2 microhenry, C "
+                                             "159.15 times 10 to the plus 0 picofarad");
+        for (QWidget* focused : std::initializer_list<QWidget*>{m_form->Command1, m_form->Text3}) {
+            focused->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), focused);
+            m_form->Command1->click();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+            const bool described = focused == m_form->Command1;
+#else
+            const bool described = false;
+#endif
+            expected << (described ? QStringLiteral("described: ")
+                                   : QStringLiteral("announced: ")) +
+                            heard;
+        }
+        QAccessible::installUpdateHandler(before);
+        QCOMPARE(told, expected);
+    }
+#endif
+
+    // A refusal's example numbers are heard as numbers, in words, and shown as they are.
+    void messageExamplesHeard_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("examples");
+        QTest::newRow("it") << QLocale(QLocale::Italian, QLocale::Italy)
+                            << "Ad es: 1 punto 23 , 1 E maiuscola meno 5 , 5 E maiuscola 3";
+        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates)
+                            << "Ad es: 1 point 23 , 1 E minus 5 , 5 E 3";
+    }
+
+    void messageExamplesHeard()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, examples);
+        QLocale::setDefault(locale);
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Text1->setText(QStringLiteral("x"));
+        QString shown, heard;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text() == box->text()) {
+                    shown = label->text();
+                    heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+                }
+            }
+            box->accept();
+        });
+        ModalWatchdog watchdog;
+        form.Command1->click();
+        QVERIFY(watchdog.takeClosed().isEmpty());
+        const QString message = q(calc::FIELD_RULES[calc::F_RULE].badCharMessage);
+        QCOMPARE(shown, message);
+        QVERIFY2(message.endsWith(QStringLiteral("Ad es: 1.23 , 1E-5 , 5E3")), qPrintable(message));
+        QCOMPARE(heard, message.left(message.indexOf(QStringLiteral("Ad es:"))) + examples);
     }
 
     void calculateTwiceSameResults()
@@ -711,6 +845,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("size");
         QTest::newRow("short") << 3;
         QTest::newRow("long") << LONG_TEXT_CHARACTERS;
+    }
+
+    // Shift+F10 opens the focused field's menu, as in desktop programs, through the window as
+    // the keyboard sends it. (The Menu key's menu comes from the platform's own keyboard code,
+    // which QTest does not pass through.)
+    void fieldMenuFromShiftF10()
+    {
+        m_form->Text2->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_form->Text2);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->parentWidget(), m_form->Text2);
+        QVERIFY(actionNamed(menu, QStringLiteral("Incolla")));
+        // Where the field is, as a menu opened from the keyboard stands.
+        const QRect field(m_form->Text2->mapToGlobal(QPoint(0, 0)), m_form->Text2->size());
+        QVERIFY2(
+            field.contains(menu->pos()),
+            qPrintable(QStringLiteral("menu at %1,%2").arg(menu->pos().x()).arg(menu->pos().y())));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void middleButtonPastesTheSelection()

@@ -353,11 +353,14 @@ private Q_SLOTS:
         row("Image2", QAccessible::Graphic, "Rete passa-alto L1, C1, L1",
             "Schema della rete a pi greco passa-alto: L1 in parallelo, C1 in serie, L1 in "
             "parallelo");
-        row("Label3", QAccessible::StaticText, "", "Induttanza L in µH");
-        row("Label4", QAccessible::StaticText, "", "Capacità C in pF");
-        row("Label17", QAccessible::StaticText, "[Ω]");
-        row("Label18", QAccessible::StaticText, "[Ω]");
-        row("Label19", QAccessible::StaticText, "[µH]"); // shown "[uH]", read "micro"
+        // Units in words: a voice spells "MHz" and "pF" out and reads the micro sign as mu.
+        row("Label3", QAccessible::StaticText, "", "Induttanza L in microhenry");
+        row("Label4", QAccessible::StaticText, "", "Capacità C in picofarad");
+        row("Label16", QAccessible::StaticText, "megahertz");
+        row("Label17", QAccessible::StaticText, "ohm");
+        row("Label18", QAccessible::StaticText, "ohm");
+        row("Label19", QAccessible::StaticText, "microhenry"); // shown "[uH]"
+        row("Label20", QAccessible::StaticText, "picofarad");
         row("Label9", QAccessible::StaticText, "L , L1 ");
         row("Command1", QAccessible::Button, "Calcola");
     }
