@@ -297,7 +297,9 @@ void Form1::tellScreenReaders(const QString& spoken, bool messageFollows)
     // elsewhere, wherever the focus is (from Qt 6.8 on, Windows screen readers hear it as a UI
     // Automation notification).
     if (FOCUSED_DESCRIPTION_SPOKEN && Command1->hasFocus() && !messageFollows) {
-        setDescriptionQuietly(Command1, QString()); // a change even when the results are the same
+        // Emptied first, and screen readers told so, so that the same results are a change too:
+        // Orca 48 passes over a new description that equals the one it holds.
+        Command1->setAccessibleDescription(QString());
         Command1->setAccessibleDescription(spoken);
         return;
     }

@@ -1044,17 +1044,24 @@ class ScreenReaderTest(ProgramCase):
                                   "LANG": "it_IT.UTF-8", "LANGUAGE": "it"}, ",")
             self.check_heard(orca_words("it"), ",", "it")
 
-    def work_the_window(self, env, mark):
-        self.start_orca(env)
-        program = self.program = self.start(dict(QT_QPA_PLATFORM="xcb",
-                                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    def open_window(self):
+        """Starts the program and gives its window the keyboard; once Orca has said Calcola,
+        which has the focus, the window's X id."""
+        self.program = self.start(dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         window = x_window()
-        self.window = Window(program.pid)
-        f, rl, rs = self.window.fields()
-        calcola = lambda said: any("Calcola" in p for p in said)  # noqa: E731
+        self.window = Window(self.program.pid)
         since = len(self.orca_log.speech)
         xdotool("windowfocus", "--sync", window)
-        self.wait_heard("the window, with the focus on Calcola", calcola, since)
+        self.wait_heard("the window, with the focus on Calcola",
+                        lambda said: any("Calcola" in p for p in said), since)
+        return window
+
+    def work_the_window(self, env, mark):
+        self.start_orca(env)
+        window = self.open_window()
+        program = self.program
+        f, rl, rs = self.window.fields()
+        calcola = lambda said: any("Calcola" in p for p in said)  # noqa: E731
         focus_to, press = self.focus_to, self.press
         results = lambda said: any("microhenry" in p and "picofarad" in p for p in said)  # noqa: E731
 
@@ -1073,8 +1080,8 @@ class ScreenReaderTest(ProgramCase):
         self.type_into(rs, "x")  # in place of the whole value, which the focus selected
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        refusal = lambda said: any(RS_REFUSED in p for p in said)  # noqa: E731
-        press("space", "the refusal", refusal, "refused", voiced=refusal)
+        press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused",
+              voiced=lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts))
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
@@ -1102,16 +1109,24 @@ class ScreenReaderTest(ProgramCase):
             self.level_pass(level, mark)
         self.mark("end")
         self.orca.stop()
-        program.stop()
+        self.program.stop()
 
     def level_pass(self, level, mark):
         """At a punctuation level, with f 1E9, RL 50 and Rs 200 in the fields and the focus on
         Calcola: Calcola's results, where-am-I, the line of the L result in flat review and that
         result read as an object. Orca's default level is most, at which the window was worked."""
         if level != "most":
+            # Orca anew, and the program after it, as a session starts them: with Qt 6.8, an Orca
+            # started while the program ran was told no new description of the focused Calcola.
+            self.program.stop()
             self.restart_orca(level)
-            self.focus_to("Tab", F_FIELD)
-            self.focus_to("shift+Tab", "Calcola")
+            self.open_window()
+            for (key, name), text in zip((("Tab", F_FIELD), ("Tab", RL_FIELD), ("Tab", RS_FIELD)),
+                                         ("1E9", "50", "200")):
+                self.focus_to(key, name)
+                self.type_into(self.window.by_name(name, pyatspi.ROLE_TEXT), text)
+            for name in (RL_FIELD, F_FIELD, "Calcola"):
+                self.focus_to("shift+Tab", name)
         both = lambda texts: any("microhenry" in t and "picofarad" in t for t in texts)  # noqa: E731
         anything = lambda said: said  # noqa: E731
         self.press("space", "the results", both, f"{level} results", voiced=both)
@@ -1212,9 +1227,8 @@ class ScreenReaderTest(ProgramCase):
                       f"{[' '.join(phoneme_words(voice, t)) for t in texts]}")
         # A refusal's example numbers, as numbers.
         examples = phoneme_words(voice, EXAMPLES_HEARD[voice])
-        refusal = [phoneme_words(voice, t) for t in given("refused")]
-        check(any(heard[k:k + len(examples)] == examples for heard in refusal
-                  for k in range(len(heard))),
+        heard = phoneme_words(voice, " ".join(given("refused")))  # one text or several
+        check(any(heard[k:k + len(examples)] == examples for k in range(len(heard))),
               f"the {voice} voice was not given the examples as {EXAMPLES_HEARD[voice]!r}: it was "
               f"given {given('refused')}")
         asked = self.speech.punctuation_set()

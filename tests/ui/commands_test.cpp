@@ -47,6 +47,14 @@ private:
     std::vector<Shown>& m_log;
 };
 
+// Whether a screen reader hears the focused "Calcola"'s new description: through AT-SPI, from
+// Qt 6.8 on, which sends its text with the change.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+constexpr bool DESCRIPTION_TELLS = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+#else
+constexpr bool DESCRIPTION_TELLS = false;
+#endif
+
 // From this many characters on, a text is long.
 constexpr int LONG_TEXT_CHARACTERS = 100'000;
 
@@ -222,7 +230,10 @@ private Q_SLOTS:
         m_shown.clear();
         QCOMPARE(m_form->Label3->text(), lShown); // shown as it is
         QCOMPARE(text(m_form->Command1, QAccessible::Description), heard);
-        QCOMPARE(announced(), heard);
+        // Through AT-SPI from Qt 6.8 on, the focused "Calcola" tells them through its
+        // description alone; in the equal case the message box comes first.
+        QVERIFY2(announced() == heard || (DESCRIPTION_TELLS && announced().isEmpty()),
+                 qPrintable(announced()));
         const QString lHeard = heard.section(QStringLiteral(", "), 0, 0);
         const QString cHeard = heard.section(QStringLiteral(", "), 1);
         QCOMPARE(text(m_form->Label3, QAccessible::Name), lHeard);
@@ -272,11 +283,7 @@ private Q_SLOTS:
             focused->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), focused);
             m_form->Command1->click();
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
-            const bool described = focused == m_form->Command1;
-#else
-            const bool described = false;
-#endif
+            const bool described = DESCRIPTION_TELLS && focused == m_form->Command1;
             expected << (described ? QStringLiteral("described: ")
                                    : QStringLiteral("announced: ")) +
                             heard;
