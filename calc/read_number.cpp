@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 namespace calc {
@@ -17,9 +18,10 @@ bool isDigit(char c)
 // Where the run of digits that starts at from ends.
 std::size_t digitsEnd(std::string_view text, std::size_t from)
 {
-    return static_cast<std::size_t>(
-        std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), isDigit) -
-        text.begin());
+    std::size_t end = from;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end;
 }
 
 bool allZeros(std::string_view digits)
@@ -71,7 +73,8 @@ NumberReading ScanNumber(std::string_view text)
         return {NumberRange::Zero, signedZero, length};
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + length, value);
+    const std::string_view number = text.substr(0, length);
+    const auto [end, ec] = std::from_chars(number.data(), std::to_address(number.end()), value);
     (void)end;
     if (ec == std::errc::result_out_of_range) {
         // Beyond the range one way or the other: the decimal exponent of the first significant
