@@ -5,9 +5,10 @@
 namespace calc {
 namespace {
 
-constexpr char32_t HIGH_FIRST = 0xD800;
-constexpr char32_t LOW_FIRST = 0xDC00;
-constexpr char32_t LOW_LAST = 0xDFFF;
+// The surrogates, as the code units they are.
+constexpr char16_t HIGH_FIRST = 0xD800;
+constexpr char16_t LOW_FIRST = 0xDC00;
+constexpr char16_t LOW_LAST = 0xDFFF;
 
 // The most UTF-8 bytes one UTF-16 code unit can need: three for a unit of the basic plane, and
 // four for a surrogate pair's two units.
@@ -57,7 +58,9 @@ std::string FieldTextFromUtf16(std::u16string_view text)
         if (unit < 0x80) { // the digits and signs of a number: most of any text typed here
             room[used++] = static_cast<char>(unit);
         } else if (isHigh(unit) && k + 1 < text.size() && isLow(text[k + 1])) {
-            putUtf8(room, used, 0x10000 + ((unit - HIGH_FIRST) << 10) + (text[k + 1] - LOW_FIRST));
+            const auto high = static_cast<char32_t>(unit - HIGH_FIRST);
+            const auto low = static_cast<char32_t>(text[k + 1] - LOW_FIRST);
+            putUtf8(room, used, 0x10000 + (high << 10) + low);
             ++k;
         } else if (isHigh(unit) || isLow(unit)) {
             putUtf8(room, used, BROKEN_CHARACTER);

@@ -23,13 +23,14 @@ CENTRES = {
 
 
 def on_screen(name, scale=1):
-    """The screen point of a control's centre at a whole-number scale."""
+    """The screen point of a control's centre at a scale, whole or fractional (such as 1.25), to
+    the nearest device pixel."""
     x, y = CENTRES[name]
-    return ((ORIGIN[0] + x) * scale, (ORIGIN[1] + y) * scale)
+    return (round((ORIGIN[0] + x) * scale), round((ORIGIN[1] + y) * scale))
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "size":
         print(f"{SIZE[0]}x{SIZE[1]}")
     else:
-        print(*on_screen(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 1))
+        print(*on_screen(sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 1))

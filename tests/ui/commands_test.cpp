@@ -660,10 +660,8 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), m_form->Command1);
         }
         // The context menu copies the result, in Italian.
-        const QPoint inLabel = m_form->Label3->mapTo(m_form.get(), QPoint(5, 5));
-        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, inLabel);
-        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openMenu(m_form->Label3);
+        QVERIFY(menu);
         QAction* copy = menu->findChild<QAction*>(QStringLiteral("copy"));
         QVERIFY(copy);
         QCOMPARE(copy->text().remove(u'&'), QStringLiteral("Copia"));
@@ -1019,9 +1017,15 @@ private:
     }
 
     // Opens a control's context menu with the right button, as a user does; the menu shown.
+    // The pointer first moves onto the control, as a real one does before it clicks: from Qt 6.11
+    // on, the context menu of a press goes to the widget the pointer last moved over, not to the
+    // one pressed. It moves twice, from a point beside the one clicked, since Qt drops a move to
+    // where the pointer already is.
     QMenu* openMenu(QWidget* control)
     {
         const QPoint inside = control->mapTo(m_form.get(), QPoint(5, control->height() / 2));
+        QTest::mouseMove(m_form->windowHandle(), inside + QPoint(1, 0));
+        QTest::mouseMove(m_form->windowHandle(), inside);
         QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, inside);
         if (!QTest::qWaitFor(
                 [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))

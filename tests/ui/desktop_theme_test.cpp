@@ -52,6 +52,20 @@ void checkLightWithDarkText(const QImage& image, QPoint background, QRect area, 
                                            .arg(darkest)));
 }
 
+// Notes that a widget has been painted.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Runs inspect on the popup or modal box that action opens, then closes it.
 void inspectOpened(const std::function<void()>& action,
                    const std::function<void(QWidget*)>& inspect)
@@ -92,9 +106,13 @@ private Q_SLOTS:
         m_form = std::make_unique<Form1>();
         m_form->Text2->setText(QStringLiteral("50"));
         m_form->Label3->setText(QStringLiteral("159.15E-02"));
+        PaintWatch watch;
+        m_form->installEventFilter(&watch);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTest::qWait(100); // let the server hold the first full paint
+        // Painted and sent to the server, which the grabs read back over the same connection.
+        QTRY_VERIFY(watch.painted);
+        m_form->removeEventFilter(&watch);
     }
 
     void controls_data()
