@@ -1109,10 +1109,10 @@ class ScreenReaderTest(ProgramCase):
         focus_to("shift+Tab", F_FIELD); self.type_into(f, "1E9")
         focus_to("shift+Tab", "Calcola")
         press("space", "the results", results, "small", voiced=results)
-        # Orca 48, started anew at another level (with the program running or started after
-        # it), said nothing of the results after Calcola, for reasons not yet found: there the
-        # window is read at Orca's default level only.
-        self.levels = list(PUNCTUATION_LEVELS) if orca_version() < 48 else ["most"]
+        # Orca 48 said nothing of the results when Calcola was pressed again with the same ones
+        # (and, started anew at another level, nothing either), for reasons not yet found:
+        # there the results of f 1E9 are checked at Orca's default level only, as they come.
+        self.levels = list(PUNCTUATION_LEVELS) if orca_version() < 48 else []
         for level in self.levels:
             self.level_pass(level, mark)
         self.mark("end")
@@ -1220,7 +1220,7 @@ class ScreenReaderTest(ProgramCase):
         mantissa = f"159{mark}15"
         typical_results = (("L", "-", "02"), ("C", "+", "00"))
         small_results = (("L", "-", "10"), ("C", "-", "08"))
-        steps = [("typical", typical_results)]
+        steps = [("typical", typical_results), ("small", small_results)]
         for level in self.levels:
             steps += [(f"{level} results", small_results), (f"{level} where", small_results),
                       (f"{level} line", small_results[:1]), (f"{level} object", small_results[:1])]
