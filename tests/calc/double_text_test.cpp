@@ -127,8 +127,25 @@ std::vector<double> generatedDoubles()
     return values;
 }
 
-// The process locales the conversions must ignore: "C" and one whose decimal mark is the comma.
+// The process locales the conversions must ignore: "C" and one whose decimal mark is the comma
+// (by the name Windows' C runtime knows it there).
+#ifdef _WIN32
+const char* const LOCALES[] = {"C", "Italian_Italy.1252"};
+#else
 const char* const LOCALES[] = {"C", "it_IT.UTF-8"};
+#endif
+
+// Windows' C runtime reads some texts a unit off (near the smallest doubles, for one), so there
+// the C library's way is not held to exactness: the calculator reads and writes through
+// <charconv> on Windows, and the build must find it there.
+#ifdef _WIN32
+constexpr bool C_LIBRARY_EXACT = false;
+#if !(VENDREL_HAS_FROM_CHARS_DOUBLE && VENDREL_HAS_TO_CHARS_DOUBLE)
+#error "on Windows the calculator needs <charconv> for double"
+#endif
+#else
+constexpr bool C_LIBRARY_EXACT = true;
+#endif
 
 class DoubleTextTest : public testing::TestWithParam<const char*>
 {
@@ -141,17 +158,22 @@ protected:
 #endif
         ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << "no such locale (LOCPATH)";
     }
-    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+    void TearDown() override
+    {
+        std::setlocale(LC_ALL, "C");
+    }
 };
 
 // Each way of reading gives expected for text.
 void expectRead(const std::string& text, std::optional<double> expected)
 {
-    const std::optional<double> c = calc::c_library::ReadDecimal(text);
-    ASSERT_EQ(c.has_value(), expected.has_value()) << text;
-    if (expected) {
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(*c), std::bit_cast<std::uint64_t>(*expected))
-            << text;
+    if (C_LIBRARY_EXACT) {
+        const std::optional<double> c = calc::c_library::ReadDecimal(text);
+        ASSERT_EQ(c.has_value(), expected.has_value()) << text;
+        if (expected) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*c), std::bit_cast<std::uint64_t>(*expected))
+                << text;
+        }
     }
 #if VENDREL_HAS_FROM_CHARS_DOUBLE
     const std::optional<double> standard = calc::charconv::ReadDecimal(text);
@@ -163,6 +185,10 @@ void expectRead(const std::string& text, std::optional<double> expected)
 #endif
     const std::optional<double> chosen = calc::ReadDecimal(text);
     ASSERT_EQ(chosen.has_value(), expected.has_value()) << text;
+    if (expected) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*chosen), std::bit_cast<std::uint64_t>(*expected))
+            << text;
+    }
 }
 
 TEST_P(DoubleTextTest, WritesEveryDoubleExactly)
@@ -170,7 +196,9 @@ TEST_P(DoubleTextTest, WritesEveryDoubleExactly)
     for (const double value : generatedDoubles()) {
         const auto [mantissa, e2] = binaryParts(value);
         const std::string expected = scientific(exactValue(mantissa, e2));
-        ASSERT_EQ(calc::c_library::WriteExact(value).view(), expected);
+        if (C_LIBRARY_EXACT) {
+            ASSERT_EQ(calc::c_library::WriteExact(value).view(), expected);
+        }
 #if VENDREL_HAS_TO_CHARS_DOUBLE
         ASSERT_EQ(calc::charconv::WriteExact(value).view(), expected);
 #endif
@@ -241,6 +269,8 @@ TEST_P(DoubleTextTest, ReadsTheEdgesOfTheRange)
 // Texts of every length and exponent, from a fixed generator: both ways give the same double.
 TEST_P(DoubleTextTest, ReadsGeneratedTextsAlike)
 {
+    if (!C_LIBRARY_EXACT)
+        GTEST_SKIP() << "the C library's way is not the calculator's here";
     std::uint64_t state = 0x13198a2e03707344;
     const auto next = [&state](std::uint64_t bound) {
         state = state * 6364136223846793005 + 1442695040888963407;
