@@ -1109,10 +1109,7 @@ class ScreenReaderTest(ProgramCase):
         focus_to("shift+Tab", F_FIELD); self.type_into(f, "1E9")
         focus_to("shift+Tab", "Calcola")
         press("space", "the results", results, "small", voiced=results)
-        # Orca 48 said nothing of the results when Calcola was pressed again with the same ones
-        # (and, started anew at another level, nothing either), for reasons not yet found:
-        # there the results of f 1E9 are checked at Orca's default level only, as they come.
-        self.levels = list(PUNCTUATION_LEVELS) if orca_version() < 48 else []
+        self.levels = list(PUNCTUATION_LEVELS)
         for level in self.levels:
             self.level_pass(level, mark)
         self.mark("end")
