@@ -1080,12 +1080,10 @@ class ScreenReaderTest(ProgramCase):
         self.type_into(rs, "x")  # in place of the whole value, which the focus selected
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        # Orca 48 speaks the box before the results and may cut its text short with the OK
-        # button's: there the voice is not waited for.
-        voiced = (lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts)) \
-            if orca_version() < 48 else None
+        # The voice is waited for: the key that closes the box has Orca stop speaking, and the
+        # box's text, the longest, may still be queued behind its title.
         press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused",
-              voiced=voiced)
+              voiced=lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts))
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
@@ -1230,12 +1228,11 @@ class ScreenReaderTest(ProgramCase):
                       f"{POWER_WORDS[voice]} {SIGN_WORDS[voice][sign]} {int(exponent)} "
                       f"{UNIT_WORDS[quantity]}: it was given {texts}, which it says as "
                       f"{[' '.join(phoneme_words(voice, t)) for t in texts]}")
-        # A refusal's example numbers, as numbers (where the voice was waited for).
+        # A refusal's example numbers, as numbers.
         examples = phoneme_words(voice, EXAMPLES_HEARD[voice])
         heard = phoneme_words(voice, " ".join(given("refused")))  # one text or several
         print(f"refused: the voice was given {given('refused')}")
-        check(orca_version() >= 48 or
-              any(heard[k:k + len(examples)] == examples for k in range(len(heard))),
+        check(any(heard[k:k + len(examples)] == examples for k in range(len(heard))),
               f"the {voice} voice was not given the examples as {EXAMPLES_HEARD[voice]!r}: it was "
               f"given {given('refused')}")
         asked = self.speech.punctuation_set()
