@@ -300,8 +300,10 @@ void Form1::tellScreenReaders(const QString& spoken, bool messageFollows)
         // A screen reader passes over a new description equal to the last one it was told (Orca
         // 48 does, and an emptying told just before would not help: it drops a change that a
         // later one of the same control follows in its queue). The same results again are
-        // announced instead.
-        Command1->setAccessibleDescription(spoken);
+        // announced instead. (The toolkit tells of a description set anew even when it is the
+        // same text: that would be heard twice where a screen reader speaks each change.)
+        if (Command1->accessibleDescription() != spoken)
+            Command1->setAccessibleDescription(spoken);
         if (spoken == m_toldDescription)
             m_announcer->announce(spoken);
         m_toldDescription = spoken;

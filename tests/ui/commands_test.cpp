@@ -360,7 +360,16 @@ private Q_SLOTS:
             QTRY_COMPARE(QApplication::focusWidget(), focused);
             told.clear();
             m_shown.clear();
+            QString held = m_form->Command1->accessibleDescription();
             m_form->Command1->click();
+            // Each change told changes the description: a screen reader that speaks every change
+            // of the focused control would otherwise hear the same words twice.
+            for (const Told& event : told) {
+                if (!event.announced) {
+                    QVERIFY2(event.text != held, qPrintable("told again: " + held));
+                    held = event.text;
+                }
+            }
             const QStringList heard = heardOf(told);
             const QString expected = QString::fromLatin1(press.heard);
             const QStringList once =
