@@ -995,6 +995,24 @@ class ScreenReaderTest(ProgramCase):
             wait_for(f"the voice to be given {what}",
                      lambda: voiced(self.speech.requested()[given:]), ORCA_TIMEOUT)
 
+    def press_echoed(self, key, what, condition, section, voiced=None):
+        """As press, for a key that opens a window: held down until Orca has echoed it, as a
+        person's keystroke lasts. A button acts on the key's release; a window opened then,
+        within a millisecond of the press, may reach Orca 48 before the key does (it takes
+        window events first), and the key's echo then stops the window's speech, the text of a
+        message box with it, before the voice is given that text."""
+        self.mark(section)
+        since, given = len(self.orca_log.speech), len(self.speech.requested())
+        xdotool("keydown", key)
+        try:
+            self.wait_heard(f"the echo of {key}", lambda said: said, since)
+        finally:
+            xdotool("keyup", key)
+        self.wait_heard(what, condition, since)
+        if voiced:
+            wait_for(f"the voice to be given {what}",
+                     lambda: voiced(self.speech.requested()[given:]), ORCA_TIMEOUT)
+
     def mark(self, section):
         """Begins the step called section."""
         self.sections.append((section, len(self.orca_log.speech), len(self.orca_log.braille),
@@ -1082,16 +1100,18 @@ class ScreenReaderTest(ProgramCase):
         focus_to("shift+Tab", "Calcola")
         # The voice is waited for: the key that closes the box has Orca stop speaking, and the
         # box's text, the longest, may still be queued behind its title.
-        press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused",
-              voiced=lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts))
+        self.press_echoed("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said),
+                          "refused",
+                          voiced=lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts))
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
         xdotool("key", "ctrl+a"); self.type_into(rs, "50")
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        press("space", "the equal resistances' results and message",
-              lambda said: results(said) and any(NO_NETWORK in p for p in said), "equal")
+        self.press_echoed("space", "the equal resistances' results and message",
+                          lambda said: results(said) and any(NO_NETWORK in p for p in said),
+                          "equal")
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
