@@ -297,10 +297,16 @@ void Form1::tellScreenReaders(const QString& spoken, bool messageFollows)
     // elsewhere, wherever the focus is (from Qt 6.8 on, Windows screen readers hear it as a UI
     // Automation notification).
     if (FOCUSED_DESCRIPTION_SPOKEN && Command1->hasFocus() && !messageFollows) {
-        // Emptied first, and screen readers told so, so that the same results are a change too:
-        // Orca 48 passes over a new description that equals the one it holds.
-        Command1->setAccessibleDescription(QString());
-        Command1->setAccessibleDescription(spoken);
+        // A screen reader passes over a new description equal to the last one it was told (Orca
+        // 48 does, and an emptying told just before would not help: it drops a change that a
+        // later one of the same control follows in its queue). The same results again are
+        // announced instead. (The toolkit tells of a description set anew even when it is the
+        // same text: that would be heard twice where a screen reader speaks each change.)
+        if (Command1->accessibleDescription() != spoken)
+            Command1->setAccessibleDescription(spoken);
+        if (spoken == m_toldDescription)
+            m_announcer->announce(spoken);
+        m_toldDescription = spoken;
         return;
     }
     // A message box takes the focus first and gives it back to "Calcola", whose description is
@@ -325,5 +331,6 @@ void Form1::clearFields()
         resultField(result)->setResult(QString());
     // Nothing a screen reader can reach keeps the results the window no longer shows.
     Command1->setAccessibleDescription(QString());
+    m_toldDescription.clear();
     m_announcer->clear();
 }

@@ -73,4 +73,6 @@ private:
     std::unique_ptr<MessagePresenter> m_presenter;
     // Results are labels, which never take the focus: screen readers hear of them through this.
     ResultAnnouncer* m_announcer = nullptr;
+    // "Calcola"'s description as screen readers were last told it with a change.
+    QString m_toldDescription;
 };

@@ -995,6 +995,24 @@ class ScreenReaderTest(ProgramCase):
             wait_for(f"the voice to be given {what}",
                      lambda: voiced(self.speech.requested()[given:]), ORCA_TIMEOUT)
 
+    def press_echoed(self, key, what, condition, section, voiced=None):
+        """As press, for a key that opens a window: held down until Orca has echoed it, as a
+        person's keystroke lasts. A button acts on the key's release; a window opened then,
+        within a millisecond of the press, may reach Orca 48 before the key does (it takes
+        window events first), and the key's echo then stops the window's speech, the text of a
+        message box with it, before the voice is given that text."""
+        self.mark(section)
+        since, given = len(self.orca_log.speech), len(self.speech.requested())
+        xdotool("keydown", key)
+        try:
+            self.wait_heard(f"the echo of {key}", lambda said: said, since)
+        finally:
+            xdotool("keyup", key)
+        self.wait_heard(what, condition, since)
+        if voiced:
+            wait_for(f"the voice to be given {what}",
+                     lambda: voiced(self.speech.requested()[given:]), ORCA_TIMEOUT)
+
     def mark(self, section):
         """Begins the step called section."""
         self.sections.append((section, len(self.orca_log.speech), len(self.orca_log.braille),
@@ -1080,20 +1098,20 @@ class ScreenReaderTest(ProgramCase):
         self.type_into(rs, "x")  # in place of the whole value, which the focus selected
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        # Orca 48 speaks the box before the results and may cut its text short with the OK
-        # button's: there the voice is not waited for.
-        voiced = (lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts)) \
-            if orca_version() < 48 else None
-        press("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said), "refused",
-              voiced=voiced)
+        # The voice is waited for: the key that closes the box has Orca stop speaking, and the
+        # box's text, the longest, may still be queued behind its title.
+        self.press_echoed("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said),
+                          "refused",
+                          voiced=lambda texts: any(RS_REFUSED.rstrip(".") in t for t in texts))
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
         xdotool("key", "ctrl+a"); self.type_into(rs, "50")
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
         focus_to("shift+Tab", "Calcola")
-        press("space", "the equal resistances' results and message",
-              lambda said: results(said) and any(NO_NETWORK in p for p in said), "equal")
+        self.press_echoed("space", "the equal resistances' results and message",
+                          lambda said: results(said) and any(NO_NETWORK in p for p in said),
+                          "equal")
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
@@ -1109,10 +1127,7 @@ class ScreenReaderTest(ProgramCase):
         focus_to("shift+Tab", F_FIELD); self.type_into(f, "1E9")
         focus_to("shift+Tab", "Calcola")
         press("space", "the results", results, "small", voiced=results)
-        # Orca 48 said nothing of the results when Calcola was pressed again with the same ones
-        # (and, started anew at another level, nothing either), for reasons not yet found:
-        # there the results of f 1E9 are checked at Orca's default level only, as they come.
-        self.levels = list(PUNCTUATION_LEVELS) if orca_version() < 48 else []
+        self.levels = list(PUNCTUATION_LEVELS)
         for level in self.levels:
             self.level_pass(level, mark)
         self.mark("end")
@@ -1233,12 +1248,11 @@ class ScreenReaderTest(ProgramCase):
                       f"{POWER_WORDS[voice]} {SIGN_WORDS[voice][sign]} {int(exponent)} "
                       f"{UNIT_WORDS[quantity]}: it was given {texts}, which it says as "
                       f"{[' '.join(phoneme_words(voice, t)) for t in texts]}")
-        # A refusal's example numbers, as numbers (where the voice was waited for).
+        # A refusal's example numbers, as numbers.
         examples = phoneme_words(voice, EXAMPLES_HEARD[voice])
         heard = phoneme_words(voice, " ".join(given("refused")))  # one text or several
         print(f"refused: the voice was given {given('refused')}")
-        check(orca_version() >= 48 or
-              any(heard[k:k + len(examples)] == examples for k in range(len(heard))),
+        check(any(heard[k:k + len(examples)] == examples for k in range(len(heard))),
               f"the {voice} voice was not given the examples as {EXAMPLES_HEARD[voice]!r}: it was "
               f"given {given('refused')}")
         asked = self.speech.punctuation_set()

@@ -15,11 +15,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -256,40 +260,127 @@ private Q_SLOTS:
     }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The results are told whichever control has the focus: as an announcement (on Windows the
-    // toolkit turns it into the notification a screen reader speaks), except through AT-SPI
-    // while "Calcola" has the focus, whose new description screen readers speak there instead.
-    void resultsToldWhereverTheFocusIs()
+    // Each press of "Calcola" that gives results has them heard once, whichever control has the
+    // focus and whatever was heard before, the same results again included. What is heard is
+    // what a screen reader makes of the events, as Orca 48 does through AT-SPI: it speaks every
+    // announcement; of the description changes of one control that come together it takes the
+    // last alone (the earlier ones are out of date), and speaks it if the control has the focus,
+    // unless it is empty or equals the last description it took of that control. Elsewhere (UI
+    // Automation raises no event for a description) only announcements are heard.
+    void resultsHeardOnceEachPress()
     {
-        static QStringList told;
+        struct Press
+        {
+            const char* focus; // "Command1", "Text3", or "Command2": Azzera pressed instead
+            const char* f;
+            const char* rs;    // RL is 50
+            const char* heard; // which results are heard, once; "" for none
+            bool message;
+        };
+        static const Press presses[] = {
+            {"Command1", "10", "200", "typical", false},
+            {"Command1", "10", "200", "typical", false},
+            {"Command1", "10", "200", "typical", false},
+            {"Text3", "10", "200", "typical", false},
+            {"Command1", "10", "50", "zero", true},
+            {"Command1", "10", "200", "typical", false},
+            {"Command1", "10", "x", "", true},
+            {"Command1", "10", "200", "typical", false},
+            {"Command1", "-1", "200", "negative", false},
+            {"Command1", "10", "200", "typical", false},
+            {"Command2", "", "", "", false},
+            {"Command1", "10", "200", "typical", false},
+        };
+        const std::map<QString, QString> results = {
+            {QStringLiteral("typical"), QStringLiteral("L 159.15 times 10 to the minus 2 "
+                                                       "microhenry, C 159.15 times 10 to the "
+                                                       "plus 0 picofarad")},
+            {QStringLiteral("zero"), QStringLiteral("L 0 microhenry, C 0 picofarad")},
+            { QStringLiteral("negative"),
+              QStringLiteral("L minus 159.15 times 10 to the minus 1 "
+                             "microhenry, C minus 159.15 times 10 to "
+                             "the plus 1 picofarad") }};
+        struct Told
+        {
+            bool announced;
+            QString text;
+            bool focused;
+        };
+        static std::vector<Told> told;
+        static const QObject* calcola = nullptr;
         told.clear();
+        calcola = m_form->Command1;
         const QAccessible::UpdateHandler before =
             QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
                 if (event->type() == QAccessible::Announcement) {
-                    told << QStringLiteral("announced: ") +
-                                static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-                } else if (event->type() == QAccessible::DescriptionChanged) {
-                    const QString now = QAccessible::queryAccessibleInterface(event->object())
-                                            ->text(QAccessible::Description);
-                    if (!now.isEmpty())
-                        told << QStringLiteral("described: ") + now;
+                    told.push_back(
+                        {true, static_cast<QAccessibleAnnouncementEvent*>(event)->message(), true});
+                } else if (event->type() == QAccessible::DescriptionChanged && DESCRIPTION_TELLS &&
+                           event->object() == calcola) {
+                    QAccessibleInterface* control =
+                        QAccessible::queryAccessibleInterface(event->object());
+                    told.push_back({false, control->text(QAccessible::Description),
+                                    control->state().focused != 0});
                 }
             });
-        fill("10", "50", "200");
-        QStringList expected;
-        const QString heard = QStringLiteral("L 159.15 times 10 to the minus 2 microhenry, C "
-                                             "159.15 times 10 to the plus 0 picofarad");
-        for (QWidget* focused : std::initializer_list<QWidget*>{m_form->Command1, m_form->Text3}) {
+        const auto restore = qScopeGuard([before] { QAccessible::installUpdateHandler(before); });
+        QString lastDescription; // the last the screen reader took
+        // What the screen reader speaks of the events a press sent.
+        const auto heardOf = [&lastDescription](const std::vector<Told>& sent) {
+            QStringList heard;
+            const Told* lastChange = nullptr;
+            for (const Told& event : sent) {
+                if (event.announced)
+                    heard << event.text;
+                else
+                    lastChange = &event;
+            }
+            if (lastChange && lastChange->text != lastDescription) {
+                lastDescription = lastChange->text;
+                if (lastChange->focused && !lastChange->text.isEmpty())
+                    heard << lastChange->text;
+            }
+            return heard;
+        };
+        for (const Press& press : presses) {
+            const QString focus = QString::fromLatin1(press.focus);
+            if (focus == QLatin1String("Command2")) { // Azzera, then the fields filled again
+                m_form->Command2->setFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), m_form->Command2);
+                told.clear();
+                m_form->Command2->click();
+                heardOf(told);
+                continue;
+            }
+            fill(QString::fromLatin1(press.f), "50", QString::fromLatin1(press.rs));
+            QWidget* focused = focus == QLatin1String("Text3")
+                                   ? static_cast<QWidget*>(m_form->Text3)
+                                   : m_form->Command1;
             focused->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), focused);
+            told.clear();
+            m_shown.clear();
+            QString held = m_form->Command1->accessibleDescription();
             m_form->Command1->click();
-            const bool described = DESCRIPTION_TELLS && focused == m_form->Command1;
-            expected << (described ? QStringLiteral("described: ")
-                                   : QStringLiteral("announced: ")) +
-                            heard;
+            // Each change told changes the description: a screen reader that speaks every change
+            // of the focused control would otherwise hear the same words twice.
+            for (const Told& event : told) {
+                if (!event.announced) {
+                    QVERIFY2(event.text != held, qPrintable("told again: " + held));
+                    held = event.text;
+                }
+            }
+            const QStringList heard = heardOf(told);
+            const QString expected = QString::fromLatin1(press.heard);
+            const QStringList once =
+                expected.isEmpty() ? QStringList() : QStringList{results.at(expected)};
+            QVERIFY2(
+                heard == once,
+                qPrintable(QStringLiteral("f %1, Rs %2, focus on %3: heard %4, not %5")
+                               .arg(QString::fromLatin1(press.f), QString::fromLatin1(press.rs),
+                                    focus, heard.join(u'|'), once.join(u'|'))));
+            QCOMPARE(m_shown.size(), press.message ? 1U : 0U);
         }
-        QAccessible::installUpdateHandler(before);
-        QCOMPARE(told, expected);
     }
 #endif
 
@@ -893,14 +984,38 @@ private Q_SLOTS:
         QTest::newRow("long") << LONG_TEXT_CHARACTERS;
     }
 
-    // Shift+F10 opens the focused field's menu, as in desktop programs, through the window as
-    // the keyboard sends it. (The Menu key's menu comes from the platform's own keyboard code,
-    // which QTest does not pass through.)
-    void fieldMenuFromShiftF10()
+    // Shift+F10 and the Menu key open the focused field's menu, as in desktop programs, at the
+    // field. In a real X server each comes as a keyboard sends it, through the X server and the
+    // platform's own keyboard code (which turns the Menu key into a menu there): xdotool's keys,
+    // which go to the window that has the X input focus. Offscreen, through the window.
+    void fieldMenuFromKeyboard_data()
     {
+        QTest::addColumn<QString>("keys"); // as xdotool names them
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10")
+            << QStringLiteral("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu") << QStringLiteral("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+
+    void fieldMenuFromKeyboard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         m_form->Text2->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), m_form->Text2);
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+            QVERIFY2(!xdotool.isEmpty(), "xdotool is not installed (scripts/setup installs it)");
+            QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), keys}), 0);
+        } else {
+            // The Menu key's menu comes from the platform's own keyboard code, which a key sent
+            // to the window does not go through (commands_test_x11 presses it in an X server).
+            if (key == Qt::Key_Menu)
+                QSKIP("the Menu key's menu comes from the platform: commands_test_x11 presses it");
+            QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
         QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QCOMPARE(menu->parentWidget(), m_form->Text2);
