@@ -986,6 +986,11 @@ class ScreenReaderTest(ProgramCase):
 
     def start_orca(self, env):
         os.environ.update(env)
+        if orca_version() >= 51:  # Orca keeps its settings in GSettings: here a file of the test's
+            os.environ["GSETTINGS_BACKEND"] = "keyfile"
+            self.orca_gsettings = os.path.join(os.environ["XDG_CONFIG_HOME"], "glib-2.0",
+                                               "settings", "keyfile")
+            os.makedirs(os.path.dirname(self.orca_gsettings))
         prepare_keyboard()
         self.orca_log = OrcaLog(os.path.join(self.work, "orca.log"))
         self.addCleanup(self.orca_log.close)
@@ -1002,8 +1007,14 @@ class ScreenReaderTest(ProgramCase):
 
     def restart_orca(self, level):
         """Ends Orca and starts it again with its punctuation level set to level, as its
-        preferences dialog sets it: in the settings it wrote at its first start."""
+        preferences dialog sets it: in the settings it wrote at its first start, or, from Orca 51
+        on, in its GSettings (of the test's own, a key file)."""
         self.orca.stop()
+        if orca_version() >= 51:
+            with open(self.orca_gsettings, "w") as stored:
+                stored.write(f"[org/gnome/orca/default/speech]\npunctuation-level='{level}'\n")
+            self.run_orca()
+            return
         path = os.path.join(os.environ["XDG_DATA_HOME"], "orca", "user-settings.conf")
         with open(path) as stored:
             settings = json.load(stored)
@@ -1236,9 +1247,11 @@ class ScreenReaderTest(ProgramCase):
         Esci, as a blind user reads what the window shows; then back out of it."""
         heard = lambda said: said  # noqa: E731
         self.press("KP_Subtract", "that flat review begins", heard, section)
-        title = lambda said: any(p.strip() == "Vendrel" for p in said)  # noqa: E731
-        self.press("Insert+KP_Home", "the top line, the title Vendrel", title, None, held=True)
-        top = max(k for k, p in enumerate(self.said(section)) if p.strip() == "Vendrel")
+        # The top line is the window's title label, which Orca 43 names with a role word.
+        titled = lambda p: re.match(r"Vendrel\b", p.strip())  # noqa: E731
+        self.press("Insert+KP_Home", "the top line, the title Vendrel",
+                   lambda said: any(titled(p) for p in said), None, held=True)
+        top = max(k for k, p in enumerate(self.said(section)) if titled(p))
         for _ in range(30):  # Esci stands on the last line
             if any("Esci" in p for p in self.said(section)[top:]):
                 break
