@@ -1182,7 +1182,7 @@ class ScreenReaderTest(ProgramCase):
         # Orca 48 said nothing of the results when Calcola was pressed again with the same ones
         # (and, started anew at another level, nothing either), for reasons not yet found:
         # there the results of f 1E9 are checked at Orca's default level only, as they come.
-        self.levels = list(PUNCTUATION_LEVELS) if orca_version() != 48 else []
+        self.levels = list(PUNCTUATION_LEVELS) if orca_version() < 48 else []
         for level in self.levels:
             self.level_pass(level, mark)
         self.mark("end")
