@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -90,7 +91,7 @@ namespace charconv {
 std::optional<double> ReadDecimal(std::string_view text)
 {
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = std::from_chars(text.data(), std::to_address(text.end()), value);
     (void)end;
     if (ec == std::errc::result_out_of_range)
         return std::nullopt;
@@ -102,7 +103,7 @@ std::optional<double> ReadDecimal(std::string_view text)
 ExactText WriteExact(double magnitude)
 {
     ExactText out;
-    const auto written = std::to_chars(out.chars.data(), out.chars.data() + out.chars.size(),
+    const auto written = std::to_chars(out.chars.data(), std::to_address(out.chars.end()),
                                        magnitude, std::chars_format::scientific, EXACT_DIGITS);
     out.size = static_cast<std::size_t>(written.ptr - out.chars.data());
     return out;

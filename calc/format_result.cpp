@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace calc {
 namespace {
@@ -49,8 +50,8 @@ std::string FormatResult(double value, std::string_view decimalMark)
         mantissa = mantissa * 10 + (sci[static_cast<std::size_t>(k)] - '0');
     const std::size_t ePos = sci.find('e');
     int exponent = 0;
-    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
-                    exponent);
+    const std::string_view exponentDigits = sci.substr(ePos + (sci[ePos + 1] == '+' ? 2 : 1));
+    std::from_chars(exponentDigits.data(), std::to_address(exponentDigits.end()), exponent);
     // The rest is exact: a next digit of 5 or more is at least half a unit, ties go away from zero.
     if (sci[SHOWN_DIGITS + 1] >= '5')
         ++mantissa;

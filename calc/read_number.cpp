@@ -18,9 +18,9 @@ bool isDigit(char c)
 // Where the run of digits that starts at from ends.
 std::size_t digitsEnd(std::string_view text, std::size_t from)
 {
-    return static_cast<std::size_t>(
-        std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), isDigit) -
-        text.begin());
+    const std::string_view rest = text.substr(from);
+    return from + static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), isDigit) -
+                                           rest.begin());
 }
 
 bool allZeros(std::string_view digits)

@@ -119,13 +119,61 @@ def plain_keycodes(names):
         x11.XCloseDisplay(display)
 
 
-def press_keys(combination):
-    """Presses a combination such as "Insert+KP_Home" by the keys that give its keysyms without
-    a modifier. xdotool, given keysym names, looks them up itself and on testing's keymap holds
-    Alt with KP_Subtract, which Orca 51 takes for "left alt"."""
+class KeyboardControl(ctypes.Structure):
+    """Xlib's XKeyboardControl."""
+    _fields_ = [(name, ctypes.c_int) for name in (
+        "key_click_percent", "bell_percent", "bell_pitch", "bell_duration", "led", "led_mode",
+        "key", "auto_repeat_mode")]
+
+
+def prepare_keyboard():
+    """Sets up the test's X server for keys held until Orca has acted on them: the input focus
+    on the root window, where it stays until a window takes it, and no key repeat. A new Xvfb
+    gives the focus to no window (PointerRoot) and has no window manager to keep it on one, as a
+    desktop always does; the keys Orca 51 grabs through AT-SPI are grabbed on the focused window,
+    so there each of its first grabs, that of its modifier keys with them, fails (its log: "Grab
+    id for Insert: 0"), and Insert is then no Orca key."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x11.XChangeKeyboardControl.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                           ctypes.POINTER(KeyboardControl)]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    check(display, "no X display to set up")
+    try:
+        revert_to_pointer_root, current_time = 1, 0
+        x11.XSetInputFocus(display, x11.XDefaultRootWindow(display), revert_to_pointer_root,
+                           current_time)
+        auto_repeat_mode, auto_repeat_off = 1 << 7, 0
+        x11.XChangeKeyboardControl(display, auto_repeat_mode,
+                                   ctypes.byref(KeyboardControl(auto_repeat_mode=auto_repeat_off)))
+        x11.XSync(display, 0)
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def key_codes(combination):
+    """The keycodes of a combination such as "Insert+KP_Home": the keys that give its keysyms
+    without a modifier. (xdotool, given keysym names, looks them up itself and on testing's
+    keymap holds Alt with KP_Subtract, which Orca 51 takes for "left alt".)"""
     aliases = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}
-    codes = plain_keycodes([aliases.get(name, name) for name in combination.split("+")])
-    xdotool("key", "--clearmodifiers", "+".join(str(code) for code in codes))
+    return plain_keycodes([aliases.get(name, name) for name in combination.split("+")])
+
+
+def keys_down(codes):
+    """Presses keys, one after the other, and holds them."""
+    steps = [word for code in codes for word in ("keydown", str(code))]
+    xdotool(steps[0], "--clearmodifiers", *steps[1:])
+
+
+def keys_up(codes):
+    """Lets keys go in the reverse of the order they were pressed in, as a person does."""
+    xdotool(*(word for code in reversed(codes) for word in ("keyup", str(code))))
 
 
 def click_at(point):
@@ -938,6 +986,12 @@ class ScreenReaderTest(ProgramCase):
 
     def start_orca(self, env):
         os.environ.update(env)
+        if orca_version() >= 51:  # Orca keeps its settings in GSettings: here a file of the test's
+            os.environ["GSETTINGS_BACKEND"] = "keyfile"
+            self.orca_gsettings = os.path.join(os.environ["XDG_CONFIG_HOME"], "glib-2.0",
+                                               "settings", "keyfile")
+            os.makedirs(os.path.dirname(self.orca_gsettings))
+        prepare_keyboard()
         self.orca_log = OrcaLog(os.path.join(self.work, "orca.log"))
         self.addCleanup(self.orca_log.close)
         self.run_orca()
@@ -953,8 +1007,14 @@ class ScreenReaderTest(ProgramCase):
 
     def restart_orca(self, level):
         """Ends Orca and starts it again with its punctuation level set to level, as its
-        preferences dialog sets it: in the settings it wrote at its first start."""
+        preferences dialog sets it: in the settings it wrote at its first start, or, from Orca 51
+        on, in its GSettings (of the test's own, a key file)."""
         self.orca.stop()
+        if orca_version() >= 51:
+            with open(self.orca_gsettings, "w") as stored:
+                stored.write(f"[org/gnome/orca/default/speech]\npunctuation-level='{level}'\n")
+            self.run_orca()
+            return
         path = os.path.join(os.environ["XDG_DATA_HOME"], "orca", "user-settings.conf")
         with open(path) as stored:
             settings = json.load(stored)
@@ -966,9 +1026,9 @@ class ScreenReaderTest(ProgramCase):
             json.dump(settings, stored, indent=4)
         self.run_orca()
 
-    def wait_heard(self, what, condition, since):
-        """Waits until condition(phrases since) holds, then until Orca falls still; fails if Orca
-        ends first, with what it wrote."""
+    def wait_heard(self, what, condition, since, still=True):
+        """Waits until condition(phrases since) holds, then, with still, until Orca falls still;
+        fails if Orca ends first, with what it wrote."""
         log = self.orca_log
         deadline = time.monotonic() + ORCA_TIMEOUT
         with log.changed:
@@ -979,17 +1039,27 @@ class ScreenReaderTest(ProgramCase):
                       f"Orca did not say {what} in {ORCA_TIMEOUT:.0f} s; it said: "
                       f"{log.speech[since:]}")
                 log.changed.wait(0.5)
-            while time.monotonic() - log.last_line_at < QUIET and time.monotonic() < deadline:
+            while (still and time.monotonic() - log.last_line_at < QUIET
+                   and time.monotonic() < deadline):
                 log.changed.wait(QUIET)
 
-    def press(self, key, what, condition, section="", voiced=None):
+    def press(self, key, what, condition, section="", voiced=None, held=False):
         """Presses key and waits until Orca has said what it brings, and, given voiced, until the
-        texts given to the voice since satisfy it. section names the step that begins here (""
-        none); None goes on with the step before."""
+        texts given to the voice since satisfy it; held, the key is let go only once Orca has
+        said it, as a person's keystroke outlasts Orca's work on one of its own commands (Orca 51,
+        given a review key's release before it has acted on the key, takes the key for one out
+        of the review's run and begins the review anew at the focus). section names the step
+        that begins here ("" none); None goes on with the step before."""
         if section is not None:
             self.mark(section)
         since, given = len(self.orca_log.speech), len(self.speech.requested())
-        press_keys(key)
+        codes = key_codes(key)
+        keys_down(codes)
+        try:
+            if held:
+                self.wait_heard(what, condition, since, still=False)
+        finally:
+            keys_up(codes)
         self.wait_heard(what, condition, since)
         if voiced:
             wait_for(f"the voice to be given {what}",
@@ -1161,18 +1231,18 @@ class ScreenReaderTest(ProgramCase):
         for _ in range(10):  # from the line of Calcola up to that of the L result
             if l_result(self.said(f"{level} line")):
                 break
-            self.press("KP_Home", "the line above", anything, None)
+            self.press("KP_Home", "the line above", anything, None, held=True)
         check(l_result(self.said(f"{level} line")),
               f"the review did not reach the L result's line: {self.said(f'{level} line')}")
         self.mark(f"{level} words")
         for _ in range(12):  # along the line, word by word, to the L result's number
             if any(mantissa in p for p in self.said(f"{level} words")):
                 break
-            self.press("KP_Right", "the next word", anything, None)
+            self.press("KP_Right", "the next word", anything, None, held=True)
         check(any(mantissa in p for p in self.said(f"{level} words")),
               f"the review did not reach the L result: {self.said(f'{level} words')}")
         self.press("Insert+KP_Begin", "the L result as an object", l_result, f"{level} object",
-                   voiced=lambda texts: any("microhenry" in t for t in texts))
+                   voiced=lambda texts: any("microhenry" in t for t in texts), held=True)
         self.press("KP_Subtract", "that flat review ends", anything, "")
 
     def close_box(self, window):
@@ -1192,24 +1262,15 @@ class ScreenReaderTest(ProgramCase):
         Esci, as a blind user reads what the window shows; then back out of it."""
         heard = lambda said: said  # noqa: E731
         self.press("KP_Subtract", "that flat review begins", heard, section)
-        top = 2  # what Orca says from the top line on, after "-" and that the review begins
-        if orca_version() < 51:
-            self.press("Insert+KP_Home", "the top line", heard, None)
-        else:
-            # Orca 51 fails to grab its own modifier keys on this X server (its log: "Grab id
-            # for Insert: 0"), so Insert+KP_Home is KP_Home there, the line above: the review
-            # climbs line by line to the top line, the window's title, which is the last it says.
-            for _ in range(30):
-                self.press("KP_Home", "the line above", heard, None)
-                if self.said(section)[-1].strip() == "Vendrel":
-                    break
-            check(self.said(section)[-1].strip() == "Vendrel",
-                  f"the review did not reach the title line: {self.said(section)}")
-            top = len(self.said(section)) - 1
+        # The top line is the window's title label, which Orca 43 names with a role word.
+        titled = lambda p: re.match(r"Vendrel\b", p.strip())  # noqa: E731
+        self.press("Insert+KP_Home", "the top line, the title Vendrel",
+                   lambda said: any(titled(p) for p in said), None, held=True)
+        top = max(k for k, p in enumerate(self.said(section)) if titled(p))
         for _ in range(30):  # Esci stands on the last line
             if any("Esci" in p for p in self.said(section)[top:]):
                 break
-            self.press("KP_Page_Up", "the next line", heard, None)
+            self.press("KP_Page_Up", "the next line", heard, None, held=True)
         check(any("Esci" in p for p in self.said(section)[top:]),
               f"the review did not reach the line of Esci: {self.said(section)}")
         self.press("KP_Subtract", "that flat review ends", heard, "")
