@@ -987,20 +987,25 @@ private Q_SLOTS:
     // Shift+F10 and the Menu key open the focused field's menu, as in desktop programs, at the
     // field. In a real X server each comes as a keyboard sends it, through the X server and the
     // platform's own keyboard code (which turns the Menu key into a menu there): xdotool's keys,
-    // which go to the window that has the X input focus. Offscreen, through the window.
+    // which go to the window that has the X input focus, pressed in order and let go in reverse.
+    // They are given by their X keycodes, the kernel's key codes plus 8 (KEY_LEFTSHIFT 42,
+    // KEY_F10 68, KEY_COMPOSE 127, the Menu key), as the X server's evdev keymap has them:
+    // given keysym names, xdotool looks the keys up itself, and on Debian testing's keymap it
+    // holds Alt with F10. Offscreen, through the window.
     void fieldMenuFromKeyboard_data()
     {
-        QTest::addColumn<QString>("keys"); // as xdotool names them
+        QTest::addColumn<QStringList>("keycodes"); // pressed in this order
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Shift+F10")
-            << QStringLiteral("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
-        QTest::newRow("Menu") << QStringLiteral("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << QStringList{QStringLiteral("50"), QStringLiteral("76")}
+                                   << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu") << QStringList{QStringLiteral("135")} << int(Qt::Key_Menu)
+                              << int(Qt::NoModifier);
     }
 
     void fieldMenuFromKeyboard()
     {
-        QFETCH(QString, keys);
+        QFETCH(QStringList, keycodes);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         m_form->Text2->setFocus();
@@ -1008,7 +1013,12 @@ private Q_SLOTS:
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
             QVERIFY2(!xdotool.isEmpty(), "xdotool is not installed (scripts/setup installs it)");
-            QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), keys}), 0);
+            QStringList steps;
+            for (const QString& code : keycodes)
+                steps << QStringLiteral("keydown") << code;
+            for (auto code = keycodes.crbegin(); code != keycodes.crend(); ++code)
+                steps << QStringLiteral("keyup") << *code;
+            QCOMPARE(QProcess::execute(xdotool, steps), 0);
         } else {
             // The Menu key's menu comes from the platform's own keyboard code, which a key sent
             // to the window does not go through (commands_test_x11 presses it in an X server).
