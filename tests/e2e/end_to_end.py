@@ -1228,14 +1228,16 @@ class ScreenReaderTest(ProgramCase):
         mantissa = f"159{mark}15"
         l_result = lambda said: any(f"L {mantissa}" in p for p in said)  # noqa: E731
         self.press("KP_Subtract", "that flat review begins", anything, f"{level} line")
-        for _ in range(10):  # from the line of Calcola up to that of the L result
+        # Bounds with room to spare: on a loaded machine Orca may begin the review anew at the top
+        # of the window (a key it did not answer in time goes to the program instead).
+        for _ in range(30):  # from the line of Calcola up to that of the L result
             if l_result(self.said(f"{level} line")):
                 break
             self.press("KP_Home", "the line above", anything, None, held=True)
         check(l_result(self.said(f"{level} line")),
               f"the review did not reach the L result's line: {self.said(f'{level} line')}")
         self.mark(f"{level} words")
-        for _ in range(12):  # along the line, word by word, to the L result's number
+        for _ in range(40):  # along the line, word by word, to the L result's number
             if any(mantissa in p for p in self.said(f"{level} words")):
                 break
             self.press("KP_Right", "the next word", anything, None, held=True)
