@@ -1093,6 +1093,24 @@ class ScreenReaderTest(ProgramCase):
         self.press(key, f"{name!r} as the focus comes to it",
                    lambda said: any(name in p for p in said), section)
 
+    def focus_kept_on(self, name):
+        """Before a step that starts on the button called name, with the focus left there: on a
+        loaded machine a key Orca did not answer in time goes to the program instead (Qt then
+        logs a keyEventError), and the focus may have gone with it; it is given back to the
+        button, as a user would bring it back, before the step. Without such a lost key the focus
+        must not have moved."""
+        button = self.window.button(name)
+        if button.getState().contains(pyatspi.STATE_FOCUSED):
+            return
+        check("keyEventError" in self.program.output(),
+              f"the focus left {name!r}, though Orca answered every key")
+        since = len(self.orca_log.speech)
+        button.queryComponent().grabFocus()
+        wait_for(f"the focus back on {name!r}",
+                 lambda: button.getState().contains(pyatspi.STATE_FOCUSED), ORCA_TIMEOUT)
+        self.wait_heard(f"{name!r} as the focus comes back",
+                        lambda said: any(name in p for p in said), since)
+
     def type_into(self, field, text):
         """Types text into the focused field; done once the field holds it."""
         xdotool("type", "--delay", "100", text)
@@ -1222,6 +1240,7 @@ class ScreenReaderTest(ProgramCase):
                 self.focus_to("shift+Tab", name)
         both = lambda texts: any("microhenry" in t and "picofarad" in t for t in texts)  # noqa: E731
         anything = lambda said: said  # noqa: E731
+        self.focus_kept_on("Calcola")
         self.press("space", "the results", both, f"{level} results", voiced=both)
         self.press("KP_Enter", "where the focus is", lambda said: any("Calcola" in p for p in said),
                    f"{level} where", voiced=both)
