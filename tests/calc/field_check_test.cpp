@@ -98,18 +98,17 @@ TEST_P(CheckOrderTest, FirstFailureWins)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CheckOrderTest,
-    testing::Values(
-        OrderCase{"f_empty_rest_anything", "", "x", "", FIELDS[0].empty},
-        OrderCase{"f_zero", "0", "", "", FIELDS[0].zero},
-        OrderCase{"f_comma_before_empty_rl", "1,5", "", "", FIELDS[0].badCharacter},
-        OrderCase{"rl_and_rs_empty", "10", "", "", FIELDS[1].empty},
-        OrderCase{"rl_zero_before_rs_bad", "10", "0", "x", FIELDS[1].zero},
-        OrderCase{"rl_bad", "10", "5 0", "200", FIELDS[1].badCharacter},
-        OrderCase{"rs_empty", "10", "50", "", FIELDS[2].empty},
-        OrderCase{"rs_zero", "10", "50", "0", FIELDS[2].zero},
-        OrderCase{"rs_letter", "10", "50", "x", FIELDS[2].badCharacter},
-        // Characters are checked in all three fields before any number is read.
-        OrderCase{"rs_letter_before_f_number", "-", "50", "x", FIELDS[2].badCharacter}),
+    testing::Values(OrderCase{"f_empty_rest_anything", "", "x", "", FIELDS[0].empty},
+                    OrderCase{"f_zero", "0", "", "", FIELDS[0].zero},
+                    OrderCase{"f_comma_before_empty_rl", "1,5", "", "", FIELDS[0].badCharacter},
+                    OrderCase{"rl_and_rs_empty", "10", "", "", FIELDS[1].empty},
+                    OrderCase{"rl_zero_before_rs_bad", "10", "0", "x", FIELDS[1].zero},
+                    OrderCase{"rl_bad", "10", "5 0", "200", FIELDS[1].badCharacter},
+                    OrderCase{"rs_empty", "10", "50", "", FIELDS[2].empty},
+                    OrderCase{"rs_zero", "10", "50", "0", FIELDS[2].zero},
+                    OrderCase{"rs_letter", "10", "50", "x", FIELDS[2].badCharacter},
+                    // Characters are checked in all three fields before any number is read.
+                    OrderCase{"rs_letter_before_f_number", "-", "50", "x", FIELDS[2].badCharacter}),
     cases::TagOf{});
 
 } // namespace

@@ -1223,8 +1223,9 @@ private Q_SLOTS:
         ModalWatchdog watchdog;
         form.Command1->click();
         QVERIFY(watchdog.takeClosed().isEmpty());
-        QCOMPARE(title, windowDescription()[QLatin1String("messageBox")][QLatin1String("title")]
-                            .toString());
+        QCOMPARE(
+            title,
+            windowDescription()[QLatin1String("messageBox")][QLatin1String("title")].toString());
         QCOMPARE(text, describedMessage("noNetwork"));
         QCOMPARE(buttons, QStringLiteral("OK|"));
         QVERIFY(plain);

@@ -118,9 +118,9 @@ private:
     {
         const qreal ratio = image.devicePixelRatio();
         const auto device = [ratio](const QRect& r) {
-            return QRect(QPoint(int(r.left() * ratio), int(r.top() * ratio)),
-                         QPoint(int((r.right() + 1) * ratio) - 1,
-                                int((r.bottom() + 1) * ratio) - 1));
+            return QRect(
+                QPoint(int(r.left() * ratio), int(r.top() * ratio)),
+                QPoint(int((r.right() + 1) * ratio) - 1, int((r.bottom() + 1) * ratio) - 1));
         };
         const QRect inner = device(box);
         const QRect outer = device(box.adjusted(-AROUND, -AROUND, AROUND, AROUND));

@@ -30,7 +30,7 @@ struct Expected
     QString name;
     Kind kind{};
     QRect geometry;
-    QString caption; // as the user sees it
+    QString caption;   // as the user sees it
     bool symbolFace{}; // drawn in the "Symbol" face where it is installed (its "W" is the ohm sign)
     double points{};   // 0 for pictures
     bool bold{};
@@ -57,11 +57,12 @@ Expected expected(const QJsonObject& c)
     e.geometry = describedPlace(c[QLatin1String("place")]);
     e.symbolFace = c.contains(QLatin1String("seenAs"));
     // The ohm sign is "W" in a real Symbol face, the sign itself in any other.
-    e.caption = c[QLatin1String(e.symbolFace && !appearance::hasSymbolFace() ? "seenAs" : "caption")]
-                    .toString();
+    e.caption =
+        c[QLatin1String(e.symbolFace && !appearance::hasSymbolFace() ? "seenAs" : "caption")]
+            .toString();
     if (c.contains(QLatin1String("typeface"))) {
-        const QJsonValue face =
-            windowDescription()[QLatin1String("typefaces")][c[QLatin1String("typeface")].toString()];
+        const QJsonValue face = windowDescription()[QLatin1String("typefaces")]
+                                                   [c[QLatin1String("typeface")].toString()];
         e.points = face[QLatin1String("points")].toDouble();
         e.bold = face[QLatin1String("bold")].toBool();
     }
