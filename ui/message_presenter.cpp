@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "form1.h"
+#include "held_keys.h"
 #include "spoken_words.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,8 @@ void prepareMessageBox(QMessageBox& box, const QString& text)
 
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // Return or Space held on "Calcola" goes on repeating at the box: only a new press closes it.
+    ignoreHeldKeys(&box);
 }
 
 void MessageBoxPresenter::showMessage(QWidget* parent, const QString& text)

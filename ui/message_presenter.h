@@ -23,5 +23,6 @@ public:
 };
 
 // Makes box the calculator's message box holding text: titled "Vendrel", no icon, one OK button
-// (Return and Escape close it), plain text, modal.
+// (a new press of Return, Space or Escape closes it, not the repeats of a key held down), plain
+// text, modal.
 void prepareMessageBox(QMessageBox& box, const QString& text);

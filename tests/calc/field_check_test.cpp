@@ -3,6 +3,7 @@
 #include "calc/network.h"
 
 #include "case_table.h"
+#include "window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 using calc::CheckField;
 using calc::FIELD_RULES;
+using window_texts::FIELDS;
 
 struct CheckCase : cases::Named
 {
@@ -25,20 +27,20 @@ using CheckFieldTest = cases::Table<CheckCase>;
 TEST_P(CheckFieldTest, GivesTheStageMessage)
 {
     const CheckCase& c = GetParam();
-    const calc::FieldRule& rule = FIELD_RULES[c.rule];
-    const auto message = CheckField(c.text, rule);
+    const auto message = CheckField(c.text, FIELD_RULES[c.rule]);
+    const window_texts::FieldTexts& texts = FIELDS[c.rule];
     switch (c.expected) {
     case CheckCase::Pass:
         EXPECT_FALSE(message.has_value()) << *message;
         break;
     case CheckCase::Empty:
-        EXPECT_EQ(message, std::string(rule.emptyMessage));
+        EXPECT_EQ(message, std::string(texts.empty));
         break;
     case CheckCase::Zero:
-        EXPECT_EQ(message, std::string(rule.zeroMessage));
+        EXPECT_EQ(message, std::string(texts.zero));
         break;
     case CheckCase::BadChar:
-        EXPECT_EQ(message, std::string(rule.badCharMessage));
+        EXPECT_EQ(message, std::string(texts.badCharacter));
         break;
     }
 }
@@ -96,34 +98,17 @@ TEST_P(CheckOrderTest, FirstFailureWins)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CheckOrderTest,
-    testing::Values(
-        OrderCase{"f_empty_rest_anything", "", "x", "",
-                  "Hai dimenticato di scrivere la frequenza f "},
-        OrderCase{"f_zero", "0", "", "", "La frequenza non può essere 0!"},
-        OrderCase{"f_comma_before_empty_rl", "1,5", "", "",
-                  "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri "
-                  "razionali con il punto come separatore decimale, anche in forma esponenziale. "
-                  "Ad es: 1.23 , 1E-5 , 5E3"},
-        OrderCase{"rl_and_rs_empty", "10", "", "",
-                  "Hai dimenticato di scrivere la resistenza di carico RL!!"},
-        OrderCase{"rl_zero_before_rs_bad", "10", "0", "x",
-                  "La resistenza di carico RL non può essere 0!"},
-        OrderCase{"rl_bad", "10", "5 0", "200",
-                  "Errore di inserimento dati per la resistenza di carico RL. Puoi scrivere "
-                  "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
-                  "esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
-        OrderCase{"rs_empty", "10", "50", "",
-                  "Hai dimenticato di scrivere la resistenza interna del generatore Rs!!"},
-        OrderCase{"rs_zero", "10", "50", "0", "Rs non può essere 0!"},
-        OrderCase{"rs_letter", "10", "50", "x",
-                  "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con "
-                  "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
-                  "1E-5 , 5E3"},
-        // Characters are checked in all three fields before any number is read.
-        OrderCase{"rs_letter_before_f_number", "-", "50", "x",
-                  "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con "
-                  "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
-                  "1E-5 , 5E3"}),
+    testing::Values(OrderCase{"f_empty_rest_anything", "", "x", "", FIELDS[0].empty},
+                    OrderCase{"f_zero", "0", "", "", FIELDS[0].zero},
+                    OrderCase{"f_comma_before_empty_rl", "1,5", "", "", FIELDS[0].badCharacter},
+                    OrderCase{"rl_and_rs_empty", "10", "", "", FIELDS[1].empty},
+                    OrderCase{"rl_zero_before_rs_bad", "10", "0", "x", FIELDS[1].zero},
+                    OrderCase{"rl_bad", "10", "5 0", "200", FIELDS[1].badCharacter},
+                    OrderCase{"rs_empty", "10", "50", "", FIELDS[2].empty},
+                    OrderCase{"rs_zero", "10", "50", "0", FIELDS[2].zero},
+                    OrderCase{"rs_letter", "10", "50", "x", FIELDS[2].badCharacter},
+                    // Characters are checked in all three fields before any number is read.
+                    OrderCase{"rs_letter_before_f_number", "-", "50", "x", FIELDS[2].badCharacter}),
     cases::TagOf{});
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "calc/field_text.h"
 
-#include "calc/field_check.h"
 #include "calc/network.h"
 
 #include "case_table.h"
+#include "window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(FieldText, BrokenPairIsRefused)
     const std::u16string rs = std::u16string(u"20") + char16_t(0xD83D) + u"0";
     const calc::CalcOutcome outcome = calc::Calculate("10", "50", FieldTextFromUtf16(rs));
     EXPECT_FALSE(outcome.resultsChanged);
-    EXPECT_EQ(outcome.message, std::string(calc::FIELD_RULES[calc::RS_RULE].badCharMessage));
+    EXPECT_EQ(outcome.message, std::string(window_texts::FIELDS[2].badCharacter));
 }
 
 } // namespace

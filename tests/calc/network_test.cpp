@@ -3,6 +3,7 @@
 #include "calc/field_check.h"
 
 #include "case_table.h"
+#include "window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ namespace {
 
 using calc::CalcOutcome;
 using calc::Calculate;
-using calc::FIELD_RULES;
 
 struct RunCase : cases::Named
 {
@@ -38,7 +38,7 @@ TEST_P(CalculateResults, GivesBothTextsAndTheMessage)
 }
 
 const std::optional<std::string_view> NONE = std::nullopt;
-const std::optional<std::string_view> EQUAL = calc::EQUAL_MESSAGE;
+const std::optional<std::string_view> EQUAL = window_texts::NO_NETWORK;
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedRuns, CalculateResults,
@@ -96,46 +96,49 @@ TEST_P(CalculateRefusals, GiveOneMessageAndNoResults)
     EXPECT_TRUE(outcome.cText.empty());
 }
 
-const auto& F = FIELD_RULES[calc::F_RULE];
-const auto& RL = FIELD_RULES[calc::RL_RULE];
-const auto& RS = FIELD_RULES[calc::RS_RULE];
+// The texts the user reads of each field, and of the numbers together.
+const window_texts::FieldTexts& F = window_texts::FIELDS[0];
+const window_texts::FieldTexts& RL = window_texts::FIELDS[1];
+const window_texts::FieldTexts& RS = window_texts::FIELDS[2];
+constexpr const char* SIGNS = window_texts::OPPOSITE_SIGNS;
+constexpr const char* RESULTS_RANGE = window_texts::RESULTS_OUT_OF_RANGE;
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, CalculateRefusals,
-    testing::Values(
-        RefusalCase{"f_lone_minus", "-", "50", "200", F.badCharMessage},
-        RefusalCase{"f_lone_point", ".", "50", "200", F.badCharMessage},
-        RefusalCase{"f_double_minus", "--5", "50", "200", F.badCharMessage},
-        RefusalCase{"rl_lone_e", "10", "e", "200", RL.badCharMessage},
-        RefusalCase{"rl_minus_point_exp", "10", "-.e1", "200", RL.badCharMessage},
-        RefusalCase{"rs_exponent_only", "10", "50", "e5", RS.badCharMessage},
-        RefusalCase{"f_overflow", "1E400", "50", "200", F.rangeMessage},
-        RefusalCase{"rl_negative_overflow", "10", "-1E999", "200", RL.rangeMessage},
-        RefusalCase{"rs_underflow", "10", "50", "1E-400", RS.rangeMessage},
-        RefusalCase{"rs_long_exponent", "10", "50", "1E99999999999999999999999", RS.rangeMessage},
-        RefusalCase{"f_reads_zero", "0.0", "50", "200", F.zeroMessage},
-        RefusalCase{"f_zero_exponent", "0e5", "50", "200", F.zeroMessage},
-        RefusalCase{"rl_double_zero", "10", "00", "200", RL.zeroMessage},
-        RefusalCase{"rl_point_zero", "10", ".0", "200", RL.zeroMessage},
-        RefusalCase{"rs_minus_zero", "10", "50", "-0", RS.zeroMessage},
-        // Zero digits stay zero however large the exponent.
-        RefusalCase{"rs_zero_huge_exponent", "10", "50", "0e999", RS.zeroMessage},
-        // Fields are looked at in order: f's number problem comes before RL's.
-        RefusalCase{"f_before_rl", "1E400", "-", "0.0", F.rangeMessage},
-        RefusalCase{"opposite_signs", "10", "-50", "200", calc::SIGN_MESSAGE},
-        RefusalCase{"opposite_signs_rs", "10", "50", "-200", calc::SIGN_MESSAGE},
-        RefusalCase{"product_underflows", "10", "1E-200", "2E-200", calc::RESULT_RANGE_MESSAGE},
-        RefusalCase{"l_overflows", "1E-308", "50", "200", calc::RESULT_RANGE_MESSAGE},
-        RefusalCase{"subnormal_f_l_overflows", "1E-310", "50", "200", calc::RESULT_RANGE_MESSAGE},
-        RefusalCase{"product_overflows", "10", "1E200", "2E200", calc::RESULT_RANGE_MESSAGE},
-        RefusalCase{"c_underflows", "1E300", "1E10", "1E20", calc::RESULT_RANGE_MESSAGE}),
+    testing::Values(RefusalCase{"f_lone_minus", "-", "50", "200", F.badCharacter},
+                    RefusalCase{"f_lone_point", ".", "50", "200", F.badCharacter},
+                    RefusalCase{"f_double_minus", "--5", "50", "200", F.badCharacter},
+                    RefusalCase{"rl_lone_e", "10", "e", "200", RL.badCharacter},
+                    RefusalCase{"rl_minus_point_exp", "10", "-.e1", "200", RL.badCharacter},
+                    RefusalCase{"rs_exponent_only", "10", "50", "e5", RS.badCharacter},
+                    RefusalCase{"f_overflow", "1E400", "50", "200", F.outOfRange},
+                    RefusalCase{"rl_negative_overflow", "10", "-1E999", "200", RL.outOfRange},
+                    RefusalCase{"rs_underflow", "10", "50", "1E-400", RS.outOfRange},
+                    RefusalCase{"rs_long_exponent", "10", "50", "1E99999999999999999999999",
+                                RS.outOfRange},
+                    RefusalCase{"f_reads_zero", "0.0", "50", "200", F.zero},
+                    RefusalCase{"f_zero_exponent", "0e5", "50", "200", F.zero},
+                    RefusalCase{"rl_double_zero", "10", "00", "200", RL.zero},
+                    RefusalCase{"rl_point_zero", "10", ".0", "200", RL.zero},
+                    RefusalCase{"rs_minus_zero", "10", "50", "-0", RS.zero},
+                    // Zero digits stay zero however large the exponent.
+                    RefusalCase{"rs_zero_huge_exponent", "10", "50", "0e999", RS.zero},
+                    // Fields are looked at in order: f's number problem comes before RL's.
+                    RefusalCase{"f_before_rl", "1E400", "-", "0.0", F.outOfRange},
+                    RefusalCase{"opposite_signs", "10", "-50", "200", SIGNS},
+                    RefusalCase{"opposite_signs_rs", "10", "50", "-200", SIGNS},
+                    RefusalCase{"product_underflows", "10", "1E-200", "2E-200", RESULTS_RANGE},
+                    RefusalCase{"l_overflows", "1E-308", "50", "200", RESULTS_RANGE},
+                    RefusalCase{"subnormal_f_l_overflows", "1E-310", "50", "200", RESULTS_RANGE},
+                    RefusalCase{"product_overflows", "10", "1E200", "2E200", RESULTS_RANGE},
+                    RefusalCase{"c_underflows", "1E300", "1E10", "1E20", RESULTS_RANGE}),
     cases::TagOf{});
 
 TEST(CalculateRefusals, FailedCheckReadsNoNumber)
 {
     // A failed check wins over every number problem in the other fields.
     const CalcOutcome outcome = Calculate("1E400", "-50", "x");
-    EXPECT_EQ(outcome.message, std::string(RS.badCharMessage));
+    EXPECT_EQ(outcome.message, std::string(RS.badCharacter));
     EXPECT_FALSE(outcome.resultsChanged);
 }
 
@@ -183,18 +186,18 @@ const std::string TEN_MB_EXPONENT = "e-" + std::to_string(TEN_MB);
 INSTANTIATE_TEST_SUITE_P(
     Pastes, CalculateHuge,
     testing::Values(
-        HugeCase{"digits_overflow", "", "1", "", F.rangeMessage, ""},
+        HugeCase{"digits_overflow", "", "1", "", F.outOfRange, ""},
         HugeCase{"long_mantissa", "1", "0", TEN_MB_EXPONENT, {}, "159.15E-01"},
-        HugeCase{"long_fraction", "0.", "0", "1", F.rangeMessage, ""},
+        HugeCase{"long_fraction", "0.", "0", "1", F.outOfRange, ""},
         HugeCase{"long_exponent", "1e", "0", "1", {}, "159.15E-02"},
-        HugeCase{"minuses", "", "-", "", F.badCharMessage, ""},
-        HugeCase{"points", "", ".", "", F.badCharMessage, ""},
-        HugeCase{"letters_e", "", "e", "", F.badCharMessage, ""},
-        HugeCase{"two_byte_characters", "", "\xC2\xB5", "", F.badCharMessage, ""},
-        HugeCase{"digits_then_one_blank", "", "1", " ", F.badCharMessage, ""},
-        HugeCase{"embedded_nul", "10", std::string_view("\0", 1), "", F.badCharMessage, ""},
+        HugeCase{"minuses", "", "-", "", F.badCharacter, ""},
+        HugeCase{"points", "", ".", "", F.badCharacter, ""},
+        HugeCase{"letters_e", "", "e", "", F.badCharacter, ""},
+        HugeCase{"two_byte_characters", "", "\xC2\xB5", "", F.badCharacter, ""},
+        HugeCase{"digits_then_one_blank", "", "1", " ", F.badCharacter, ""},
+        HugeCase{"embedded_nul", "10", std::string_view("\0", 1), "", F.badCharacter, ""},
         // A surrogate half encoded on its own (as a broken paste may bring) is no digit.
-        HugeCase{"lone_surrogate_bytes", "1", "\xED\xA0\x80", "", F.badCharMessage, ""}),
+        HugeCase{"lone_surrogate_bytes", "1", "\xED\xA0\x80", "", F.badCharacter, ""}),
     cases::TagOf{});
 
 } // namespace

@@ -36,20 +36,22 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
+import window_description as described
 import window_places
 
 BINARY = "vendrel"
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15.0
-RS_BAD_CHAR = (
-    "Errore di inserimento dati per Rs. Puoi scrivere soltanto numeri razionali con il punto "
-    "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"
-)
+# The window's words, from the tests' description of it.
+TITLE = described.WINDOW["title"]
+CALCOLA, AZZERA, ESCI = (described.command(c) for c in ("calculate", "clear", "exit"))
+RS_BAD_CHAR = described.field_message("Text3", "badCharacter")
 # The same, as a screen reader is given it: the example numbers in words, in an English session.
 RS_BAD_CHAR_HEARD = RS_BAD_CHAR.replace("1.23 , 1E-5 , 5E3", "1 point 23 , 1 E minus 5 , 5 E 3")
-RS_REFUSED = "Errore di inserimento dati per Rs."  # how Orca's words for the refusal begin
-NO_NETWORK = "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico"
-L_FIELD, C_FIELD = "Induttanza L in microhenry", "Capacità C in picofarad"
+RS_REFUSED = RS_BAD_CHAR[:RS_BAD_CHAR.index(".") + 1]  # how Orca's words for the refusal begin
+NO_NETWORK = described.message("noNetwork")
+L_FIELD, C_FIELD = (described.accessible_description(r) for r in ("Label3", "Label4"))
+F_FIELD, RL_FIELD, RS_FIELD = (described.accessible_name(f) for f in ("Text1", "Text2", "Text3"))
 # The typical case's results as screen readers are told them, by the decimal mark (and so the
 # session's language): the quantity, the number with its exponent's sign in words, the unit.
 TYPICAL_HEARD = {
@@ -301,7 +303,7 @@ class Window:
 
     def top_level(self, role):
         return next((c for c in self.app
-                     if c is not None and c.getRole() == role and c.name == "Vendrel"), None)
+                     if c is not None and c.getRole() == role and c.name == TITLE), None)
 
     def find(self, root, predicate):
         return next((n for n in descendants(root) if predicate(n)), None)
@@ -331,9 +333,7 @@ class Window:
         wait_for(f"{text!r} typed", lambda: self.field_text(field) == text)
 
     def fields(self):
-        return (self.by_name("Frequenza f in MHz", pyatspi.ROLE_TEXT),
-                self.by_name("Resistenza di carico RL in ohm", pyatspi.ROLE_TEXT),
-                self.by_name("Resistenza interna del generatore Rs in ohm", pyatspi.ROLE_TEXT))
+        return tuple(self.by_name(name, pyatspi.ROLE_TEXT) for name in (F_FIELD, RL_FIELD, RS_FIELD))
 
     def button(self, name):
         return self.by_name(name, pyatspi.ROLE_PUSH_BUTTON)
@@ -346,7 +346,7 @@ class Window:
 
 def x_window():
     """The X window of the program's main window."""
-    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vendrel$"],
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{TITLE}$"],
                           check=True, capture_output=True, text=True,
                           timeout=TIMEOUT).stdout.split()[0]
 
@@ -364,7 +364,7 @@ def client_geometry(window_id):
 
 def transient_for(window_id):
     """What each other window titled Vendrel is a transient of (X window ids)."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vendrel$"],
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
                            capture_output=True, text=True).stdout.split()
     parents = []
     for other in found:
@@ -444,13 +444,13 @@ class WindowTest(ProgramCase):
                   and not functions & MOTIF_MAXIMIZE,
                   f"the frame offers functions {functions:#x}: not close and minimise only")
             w.fields()
-            for name in ("Calcola", "Azzera", "Esci"):
+            for name in (CALCOLA, AZZERA, ESCI):
                 w.button(name)
-            for name in ("Rete passa-basso C, L, C", "Rete passa-alto L1, C1, L1"):
+            for name in map(described.accessible_name, ("Image1", "Image2")):
                 w.by_name(name, pyatspi.ROLE_IMAGE)
             check(w.result(L_FIELD).name == "" and w.result(C_FIELD).name == "",
                   "result fields not empty at start")
-            w.click(w.button("Esci"))
+            w.click(w.button(ESCI))
             program.ended()
 
     def test_typical_case(self):
@@ -461,7 +461,7 @@ class WindowTest(ProgramCase):
             heard = Heard()
             self.addCleanup(heard.close)
             heard.take()
-            w.click(w.button("Calcola"))
+            w.click(w.button(CALCOLA))
             w.results_are(l_text, c_text)
             # The exponent's sign in words, which no punctuation level drops.
             spoken = f"{l_text}, {c_text}"
@@ -470,7 +470,7 @@ class WindowTest(ProgramCase):
             xdotool("key", "space")  # on Calcola, which has the focus since the click
             said = heard.take()
             check(said == [spoken], f"second press: a screen reader was told {said}, not [{spoken!r}]")
-            w.click(w.button("Esci"))
+            w.click(w.button(ESCI))
             program.ended()
 
     def test_italian_locale(self):
@@ -480,9 +480,9 @@ class WindowTest(ProgramCase):
         program, w = self.open(dict(LOCPATH=locales, LC_ALL="it_IT.UTF-8", LANG="it_IT.UTF-8"))
         with self.shown_on_failure():
             l_text, c_text = self.typical_case(w, ",")
-            w.click(w.button("Calcola"))
+            w.click(w.button(CALCOLA))
             w.results_are(l_text, c_text)
-            w.click(w.button("Esci"))
+            w.click(w.button(ESCI))
             program.ended()
 
     def test_refusal_then_clear(self):
@@ -493,7 +493,7 @@ class WindowTest(ProgramCase):
         program, w = self.open()
         with self.shown_on_failure():
             l_text, c_text = self.typical_case(w, ".")
-            calcola = w.button("Calcola")
+            calcola = w.button(CALCOLA)
             w.click(calcola)
             w.results_are(l_text, c_text)
             w.type_into(w.fields()[2], "x")
@@ -508,10 +508,10 @@ class WindowTest(ProgramCase):
             w.click(ok)
             wait_for("the message box to close", lambda: w.top_level(pyatspi.ROLE_ALERT) is None)
             check(w.result(L_FIELD).name == l_text, "a refusal changed the results")
-            w.click(w.button("Azzera"))
+            w.click(w.button(AZZERA))
             wait_for("empty fields", lambda: all(w.field_text(x) == "" for x in w.fields()))
             w.results_are("", "")
-            w.click(w.button("Esci"))
+            w.click(w.button(ESCI))
             program.ended()
 
     def test_huge_paste(self):
@@ -523,7 +523,7 @@ class WindowTest(ProgramCase):
         with self.shown_on_failure():
             f = w.fields()[0]
             # Found now: while it lays out the long text the program answers no questions.
-            azzera, esci = w.centre(w.button("Azzera")), w.centre(w.button("Esci"))
+            azzera, esci = w.centre(w.button(AZZERA)), w.centre(w.button(ESCI))
             size = 10 * 1024 * 1024
             digits = os.path.join(self.work, "digits")
             with open(digits, "w") as out:
@@ -581,11 +581,11 @@ class WaylandTest(ProgramCase):
             program = self.start(dict(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
                                       WAYLAND_DEBUG="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
             w = Window(program.pid)
-            w.button("Calcola").queryAction().doAction(0)
+            w.button(CALCOLA).queryAction().doAction(0)
             box = wait_for("the message box", lambda: w.top_level(pyatspi.ROLE_ALERT))
             w.by_name("OK", pyatspi.ROLE_PUSH_BUTTON, root=box).queryAction().doAction(0)
             wait_for("the message box to close", lambda: w.top_level(pyatspi.ROLE_ALERT) is None)
-            w.button("Esci").queryAction().doAction(0)
+            w.button(ESCI).queryAction().doAction(0)
             program.ended()
 
             # The window's toplevel is the first one the program makes; the message box's, the
@@ -598,18 +598,17 @@ class WaylandTest(ProgramCase):
             window, box_id = toplevels[0], toplevels[1]
             width, height = window_places.SIZE
             for request in (f"set_min_size({width}, {height})", f"set_max_size({width}, {height})",
-                            'set_title("Vendrel")'):
+                            f'set_title("{TITLE}")'):
                 check(f"-> {window}.{request}" in log, f"the window did not ask {request}")
             check(f"-> {box_id}.set_parent({window})" in log, "the message box is not the window's child")
-            check(f'-> {box_id}.set_title("Vendrel")' in log, "the message box is not titled Vendrel")
+            box_title = described.DESCRIPTION["messageBox"]["title"]
+            check(f'-> {box_id}.set_title("{box_title}")' in log, f"the message box is not titled {box_title}")
 
 
 # What Orca would speak, and each line it would show on a braille display, in its debug file.
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\[?\{'established")
 BRAILLE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
 FILLED = ["10", "50", "200"]  # what f, RL and Rs hold as the focus comes back to them
-F_FIELD, RL_FIELD, RS_FIELD = ("Frequenza f in MHz", "Resistenza di carico RL in ohm",
-                               "Resistenza interna del generatore Rs in ohm")
 ORCA_TIMEOUT = 60.0  # for one thing Orca is to say, on a loaded machine
 QUIET = 1.0  # Orca has finished with a key once its log has been still this long
 # How a sign is called in each voice's language.
@@ -1159,7 +1158,7 @@ class ScreenReaderTest(ProgramCase):
         since = len(self.orca_log.speech)
         xdotool("windowfocus", "--sync", window)
         self.wait_heard("the window, with the focus on Calcola",
-                        lambda said: any("Calcola" in p for p in said), since)
+                        lambda said: any(CALCOLA in p for p in said), since)
         return window
 
     def work_the_window(self, env, mark):
@@ -1167,7 +1166,7 @@ class ScreenReaderTest(ProgramCase):
         window = self.open_window()
         program = self.program
         f, rl, rs = self.window.fields()
-        calcola = lambda said: any("Calcola" in p for p in said)  # noqa: E731
+        calcola = lambda said: any(CALCOLA in p for p in said)  # noqa: E731
         focus_to, press = self.focus_to, self.press
         results = lambda said: any("microhenry" in p and "picofarad" in p for p in said)  # noqa: E731
 
@@ -1176,7 +1175,7 @@ class ScreenReaderTest(ProgramCase):
         focus_to("Tab", RL_FIELD); self.type_into(rl, "50")
         focus_to("Tab", RS_FIELD); self.type_into(rs, "200")
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
-        focus_to("shift+Tab", "Calcola")
+        focus_to("shift+Tab", CALCOLA)
         press("space", "the results", results, "typical", voiced=results)
         press("KP_Enter", "where the focus is", calcola, "where")  # Orca's where-am-I
 
@@ -1185,7 +1184,7 @@ class ScreenReaderTest(ProgramCase):
         focus_to("Tab", RS_FIELD, None)
         self.type_into(rs, "x")  # in place of the whole value, which the focus selected
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
-        focus_to("shift+Tab", "Calcola")
+        focus_to("shift+Tab", CALCOLA)
         # The voice is waited for: the key that closes the box has Orca stop speaking, and the
         # box's text, the longest, may still be queued behind its title.
         self.press_echoed("space", "the refusal", lambda said: any(RS_REFUSED in p for p in said),
@@ -1196,14 +1195,14 @@ class ScreenReaderTest(ProgramCase):
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
         xdotool("key", "ctrl+a"); self.type_into(rs, "50")
         focus_to("shift+Tab", RL_FIELD); focus_to("shift+Tab", F_FIELD)
-        focus_to("shift+Tab", "Calcola")
+        focus_to("shift+Tab", CALCOLA)
         self.press_echoed("space", "the equal resistances' results and message",
                           lambda said: results(said) and any(NO_NETWORK in p for p in said),
                           "equal")
         self.close_box(window)
 
         focus_to("Tab", F_FIELD); focus_to("Tab", RL_FIELD); focus_to("Tab", RS_FIELD)
-        focus_to("Tab", "Azzera")
+        focus_to("Tab", AZZERA)
         press("space", "the key", lambda said: said, "cleared")
         wait_for("Azzera to empty the fields",
                  lambda: all(self.window.field_text(x) == "" for x in (f, rl, rs)))
@@ -1213,7 +1212,7 @@ class ScreenReaderTest(ProgramCase):
         focus_to("shift+Tab", RS_FIELD); self.type_into(rs, "200")
         focus_to("shift+Tab", RL_FIELD); self.type_into(rl, "50")
         focus_to("shift+Tab", F_FIELD); self.type_into(f, "1E9")
-        focus_to("shift+Tab", "Calcola")
+        focus_to("shift+Tab", CALCOLA)
         press("space", "the results", results, "small", voiced=results)
         self.levels = list(PUNCTUATION_LEVELS)
         for level in self.levels:
@@ -1236,13 +1235,13 @@ class ScreenReaderTest(ProgramCase):
                                          ("1E9", "50", "200")):
                 self.focus_to(key, name)
                 self.type_into(self.window.by_name(name, pyatspi.ROLE_TEXT), text)
-            for name in (RL_FIELD, F_FIELD, "Calcola"):
+            for name in (RL_FIELD, F_FIELD, CALCOLA):
                 self.focus_to("shift+Tab", name)
         both = lambda texts: any("microhenry" in t and "picofarad" in t for t in texts)  # noqa: E731
         anything = lambda said: said  # noqa: E731
-        self.focus_kept_on("Calcola")
+        self.focus_kept_on(CALCOLA)
         self.press("space", "the results", both, f"{level} results", voiced=both)
-        self.press("KP_Enter", "where the focus is", lambda said: any("Calcola" in p for p in said),
+        self.press("KP_Enter", "where the focus is", lambda said: any(CALCOLA in p for p in said),
                    f"{level} where", voiced=both)
         mantissa = f"159{mark}15"
         l_result = lambda said: any(f"L {mantissa}" in p for p in said)  # noqa: E731
@@ -1276,7 +1275,7 @@ class ScreenReaderTest(ProgramCase):
         since = len(self.orca_log.speech)
         xdotool("windowfocus", "--sync", x_window())
         self.wait_heard("Calcola as the focus comes back", lambda said: any(
-            "Calcola" in p for p in said), since)
+            CALCOLA in p for p in said), since)
 
     def review(self, section):
         """Orca's flat review of the whole window, line by line from the top down to the line of
@@ -1289,10 +1288,10 @@ class ScreenReaderTest(ProgramCase):
                    lambda said: any(titled(p) for p in said), None, held=True)
         top = max(k for k, p in enumerate(self.said(section)) if titled(p))
         for _ in range(30):  # Esci stands on the last line
-            if any("Esci" in p for p in self.said(section)[top:]):
+            if any(ESCI in p for p in self.said(section)[top:]):
                 break
             self.press("KP_Page_Up", "the next line", heard, None, held=True)
-        check(any("Esci" in p for p in self.said(section)[top:]),
+        check(any(ESCI in p for p in self.said(section)[top:]),
               f"the review did not reach the line of Esci: {self.said(section)}")
         self.press("KP_Subtract", "that flat review ends", heard, "")
 

@@ -20,18 +20,15 @@ import unittest
 import pyatspi
 
 import end_to_end
-from end_to_end import ProgramCase, Window, check, wait_for, x_window, xdotool
+import window_description as described
+from end_to_end import ESCI, ProgramCase, Window, check, wait_for, x_window, xdotool
 
-FIELDS = ("Frequenza f in MHz", "Resistenza di carico RL in ohm",
-          "Resistenza interna del generatore Rs in ohm")
-# What the pictures and results are called and what they say they show.
-PICTURES = {
-    "Rete passa-basso C, L, C":
-        "Schema della rete a pi greco passa-basso: C in parallelo, L in serie, C in parallelo",
-    "Rete passa-alto L1, C1, L1":
-        "Schema della rete a pi greco passa-alto: L1 in parallelo, C1 in serie, L1 in parallelo",
-}
-RESULTS = ("Induttanza L in microhenry", "Capacità C in picofarad")
+# What the fields, pictures and results are called and what they say they show, as the tests'
+# description of the window gives them.
+FIELDS = tuple(described.accessible_name(f) for f in ("Text1", "Text2", "Text3"))
+PICTURES = {described.accessible_name(p): described.accessible_description(p)
+            for p in ("Image1", "Image2")}
+RESULTS = tuple(described.accessible_description(r) for r in ("Label3", "Label4"))
 TYPED = "123.45"  # glyphs of different widths, a narrow one among them
 
 
@@ -95,7 +92,7 @@ class FieldAccessTest(ProgramCase):
                 others = [FIELDS[j] for j, other in enumerate(fields)
                           if j != k and other.getState().contains(pyatspi.STATE_FOCUSED)]
                 check(not others, f"focused beside {FIELDS[k]}: {others}")
-            w.button("Esci").queryAction().doAction(0)
+            w.button(ESCI).queryAction().doAction(0)
             program.ended()
 
     def test_pictures_and_results_named(self):
@@ -108,7 +105,7 @@ class FieldAccessTest(ProgramCase):
                       f"{name}: described as {picture.description!r}")
             for description in RESULTS:
                 w.result(description)  # fails unless a label of that description exists
-            w.button("Esci").queryAction().doAction(0)
+            w.button(ESCI).queryAction().doAction(0)
             program.ended()
 
     def test_character_places(self):
@@ -164,7 +161,7 @@ class FieldAccessTest(ProgramCase):
                 return True
 
             wait_for("the selection painted", selection_painted)
-            w.button("Esci").queryAction().doAction(0)
+            w.button(ESCI).queryAction().doAction(0)
             program.ended()
 
     def check_boxes(self, boxes, inked):

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Where the window and the controls the scripts click stand, in pixels at scale 1.
+"""Where the window and its controls stand, in pixels at scale 1, from the tests' description of
+the window (window_description.py).
 
 With no window manager (a bare Xvfb), the client area is where the program puts it. The
 end-to-end test checks these places against the real window; the benchmarks and the screenshot
@@ -7,19 +8,19 @@ click by them. From the shell: window_places.py NAME [SCALE] prints the screen p
 control's centre; window_places.py size prints WIDTHxHEIGHT.
 """
 
+import os
 import sys
 
-ORIGIN = (100, 116)  # the client area's top-left corner on the screen
-SIZE = (617, 388)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_description  # noqa: E402
+
+ORIGIN = tuple(window_description.WINDOW["place"][:2])  # the client area's top-left corner
+SIZE = tuple(window_description.WINDOW["place"][2:])
 
 # Each control's centre, from the client area's top-left corner.
-CENTRES = {
-    "Text1": (463, 59),
-    "Text2": (463, 88),
-    "Text3": (463, 115),
-    "Command1": (400, 235),  # "Calcola"
-    "Command2": (560, 235),  # "Azzera"
-}
+CENTRES = {name: (left + width // 2, top + height // 2)
+           for name, (left, top, width, height)
+           in ((name, window_description.place(name)) for name in window_description.CONTROLS)}
 
 
 def on_screen(name, scale=1):

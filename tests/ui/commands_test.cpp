@@ -4,9 +4,6 @@
 #include "test_support.h"
 #include "translations.h"
 
-#include "calc/field_check.h"
-#include "calc/network.h"
-
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -62,11 +59,6 @@ constexpr bool DESCRIPTION_TELLS = false;
 // From this many characters on, a text is long.
 constexpr int LONG_TEXT_CHARACTERS = 100'000;
 
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 class CommandsTest : public QObject
@@ -114,24 +106,24 @@ private Q_SLOTS:
         QTest::newRow("all empty keeps results")
             << earlier << ""
             << ""
-            << "" << earlier << earlier << q(calc::FIELD_RULES[calc::F_RULE].emptyMessage);
+            << "" << earlier << earlier << fieldMessage(0, "empty");
         QTest::newRow("bad rs keeps results")
             << earlier << "10"
             << "50"
-            << "x" << earlier << earlier << q(calc::FIELD_RULES[calc::RS_RULE].badCharMessage);
+            << "x" << earlier << earlier << fieldMessage(2, "badCharacter");
         QTest::newRow("blank is not trimmed")
             << earlier << " 10"
             << "50"
-            << "200" << earlier << earlier << q(calc::FIELD_RULES[calc::F_RULE].badCharMessage);
+            << "200" << earlier << earlier << fieldMessage(0, "badCharacter");
         QTest::newRow("reads zero keeps results")
             << earlier << "10"
             << "0.0"
-            << "200" << earlier << earlier << q(calc::FIELD_RULES[calc::RL_RULE].zeroMessage);
+            << "200" << earlier << earlier << fieldMessage(1, "zero");
         QTest::newRow("equal") << earlier << "1"
                                << "50"
                                << "50"
                                << "0"
-                               << "0" << q(calc::EQUAL_MESSAGE);
+                               << "0" << describedMessage("noNetwork");
         QTest::newRow("negative frequency") << none << "-1"
                                             << "50"
                                             << "200"
@@ -420,7 +412,7 @@ private Q_SLOTS:
         ModalWatchdog watchdog;
         form.Command1->click();
         QVERIFY(watchdog.takeClosed().isEmpty());
-        const QString message = q(calc::FIELD_RULES[calc::F_RULE].badCharMessage);
+        const QString message = fieldMessage(0, "badCharacter");
         QCOMPARE(shown, message);
         QVERIFY2(message.endsWith(QStringLiteral("Ad es: 1.23 , 1E-5 , 5E3")), qPrintable(message));
         QCOMPARE(heard, message.left(message.indexOf(QStringLiteral("Ad es:"))) + examples);
@@ -537,7 +529,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->Text1->text().size(), qsizetype(10 * 1024 * 1024));
         m_form->Command1->click();
         QCOMPARE(m_shown.size(), std::size_t(1));
-        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[calc::F_RULE].rangeMessage));
+        QCOMPARE(m_shown[0].text, fieldMessage(0, "outOfRange"));
         QCOMPARE(m_form->Label3->text(), QStringLiteral("159.15E-02"));
         m_form->Command2->click();
         QCOMPARE(m_form->Text1->text(), QString());
@@ -670,7 +662,7 @@ private Q_SLOTS:
         fill("10", "50", QStringLiteral("20") + QChar(0xD83D) + QStringLiteral("0"));
         m_form->Command1->click();
         QCOMPARE(m_shown.size(), std::size_t(1));
-        QCOMPARE(m_shown[0].text, q(calc::FIELD_RULES[calc::RS_RULE].badCharMessage));
+        QCOMPARE(m_shown[0].text, fieldMessage(2, "badCharacter"));
         QCOMPARE(m_form->Label3->text(), QString());
     }
 
@@ -1231,8 +1223,10 @@ private Q_SLOTS:
         ModalWatchdog watchdog;
         form.Command1->click();
         QVERIFY(watchdog.takeClosed().isEmpty());
-        QCOMPARE(title, QStringLiteral("Vendrel"));
-        QCOMPARE(text, q(calc::EQUAL_MESSAGE));
+        QCOMPARE(
+            title,
+            windowDescription()[QLatin1String("messageBox")][QLatin1String("title")].toString());
+        QCOMPARE(text, describedMessage("noNetwork"));
         QCOMPARE(buttons, QStringLiteral("OK|"));
         QVERIFY(plain);
         QVERIFY(noIcon);

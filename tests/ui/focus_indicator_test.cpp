@@ -8,11 +8,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <set>
+
 // The control with the keyboard focus is plain to see on the teal window, as the web
 // accessibility guidelines ask of a focus indicator (2.4.13, focus appearance): the pixels that
 // change when a control takes the focus cover at least a two-pixel band along its whole edge,
-// each changes by a contrast of 3:1 or more, and each stands out at 3:1 or more against the teal
-// around the control. Read from the window's painted pixels, at any scale.
+// each changes by a contrast of 3:1 or more, and each stands out at 3:1 or more against every
+// colour the window paints around the control. Read from the window's painted pixels, at any
+// scale.
 class FocusIndicatorTest : public QObject
 {
     Q_OBJECT
@@ -62,16 +66,20 @@ private Q_SLOTS:
         const QRect pixels(
             QPoint(int(box.left() * ratio), int(box.top() * ratio)),
             QPoint(int((box.right() + 1) * ratio) - 1, int((box.bottom() + 1) * ratio) - 1));
+        const std::vector<QColor> around = paintedAround(focused, box);
+        QVERIFY(!around.empty());
         int changed = 0;
-        int againstTeal = 0;
+        int againstAround = 0;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
                 const QColor now = focused.pixelColor(x, y);
                 if (contrastRatio(now, unfocused.pixelColor(x, y)) < REQUIRED)
                     continue;
                 ++changed;
-                if (contrastRatio(now, TEAL) >= REQUIRED)
-                    ++againstTeal;
+                if (std::all_of(around.begin(), around.end(), [&now](const QColor& beside) {
+                        return contrastRatio(now, beside) >= REQUIRED;
+                    }))
+                    ++againstAround;
             }
         }
         // A band two pixels wide along the control's whole edge, corners counted once.
@@ -82,10 +90,15 @@ private Q_SLOTS:
                                                             "band along the edge is %2")
                                                  .arg(changed)
                                                  .arg(band)));
-        QVERIFY2(againstTeal == changed,
-                 qPrintable(QStringLiteral("%1 of the %2 pixels stand out at 3:1 against teal")
-                                .arg(againstTeal)
-                                .arg(changed)));
+        QStringList colours;
+        for (const QColor& c : around)
+            colours << c.name();
+        QVERIFY2(againstAround == changed,
+                 qPrintable(QStringLiteral("%1 of the %2 pixels stand out at 3:1 against the "
+                                           "window's %3 around the control")
+                                .arg(againstAround)
+                                .arg(changed)
+                                .arg(colours.join(u' '))));
     }
 
 private:
@@ -99,9 +112,34 @@ private:
         return m_form->grab().toImage();
     }
 
-    static constexpr double REQUIRED = 3.0;    // the least contrast
-    static constexpr int BAND = 2;             // pixels
-    static constexpr QColor TEAL{0, 128, 128}; // the window's background
+    // The colours painted in the band AROUND pixels wide just outside box (in pixels), in
+    // image's device pixels: what the window shows beside the control.
+    static std::vector<QColor> paintedAround(const QImage& image, const QRect& box)
+    {
+        const qreal ratio = image.devicePixelRatio();
+        const auto device = [ratio](const QRect& r) {
+            return QRect(
+                QPoint(int(r.left() * ratio), int(r.top() * ratio)),
+                QPoint(int((r.right() + 1) * ratio) - 1, int((r.bottom() + 1) * ratio) - 1));
+        };
+        const QRect inner = device(box);
+        const QRect outer = device(box.adjusted(-AROUND, -AROUND, AROUND, AROUND));
+        std::set<QRgb> seen;
+        for (int y = outer.top(); y <= outer.bottom(); ++y) {
+            for (int x = outer.left(); x <= outer.right(); ++x) {
+                if (!inner.contains(x, y) && image.rect().contains(x, y))
+                    seen.insert(image.pixel(x, y));
+            }
+        }
+        std::vector<QColor> colours;
+        for (const QRgb rgb : seen)
+            colours.emplace_back(rgb);
+        return colours;
+    }
+
+    static constexpr double REQUIRED = 3.0; // the least contrast
+    static constexpr int BAND = 2;          // pixels
+    static constexpr int AROUND = 2;        // pixels beside the control's box, measured against
 
     std::unique_ptr<Form1> m_form;
 };

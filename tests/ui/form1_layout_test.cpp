@@ -17,64 +17,77 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 namespace {
 
 enum class Kind { Button, Field, Label, Picture };
-enum class Fill { Native, Teal, White };
 
-// The window as it must look, written out independently of the code that builds it.
+// What the tests' description of the window says of one control, in this test's terms.
 struct Expected
 {
-    const char* name;
-    Kind kind;
+    QString name;
+    Kind kind{};
     QRect geometry;
-    const char* caption;
-    double points; // 0 for pictures
-    bool bold;
-    Fill fill;
-    bool fixedBorder;
+    QString caption;   // as the user sees it
+    bool symbolFace{}; // drawn in the "Symbol" face where it is installed (its "W" is the ohm sign)
+    double points{};   // 0 for pictures
+    bool bold{};
+    QString fill; // "native" (the toolkit's own face for the kind), "teal", "white"
+    bool fixedBorder{};
     Qt::Alignment horizontal;
+    int focusOrder{}; // -1 where the control never takes the focus
 };
 
-constexpr Qt::Alignment L = Qt::AlignLeft;
-constexpr Qt::Alignment C = Qt::AlignHCenter;
-constexpr Qt::Alignment R = Qt::AlignRight;
+Expected expected(const QJsonObject& c)
+{
+    static const std::map<QString, Kind> KINDS{{QStringLiteral("button"), Kind::Button},
+                                               {QStringLiteral("field"), Kind::Field},
+                                               {QStringLiteral("label"), Kind::Label},
+                                               {QStringLiteral("result"), Kind::Label},
+                                               {QStringLiteral("picture"), Kind::Picture}};
+    static const std::map<QString, Qt::Alignment> ALIGNMENTS{
+        {QStringLiteral("left"), Qt::AlignLeft},
+        {QStringLiteral("centre"), Qt::AlignHCenter},
+        {QStringLiteral("right"), Qt::AlignRight}};
+    Expected e;
+    e.name = c[QLatin1String("name")].toString();
+    e.kind = KINDS.at(c[QLatin1String("kind")].toString());
+    e.geometry = describedPlace(c[QLatin1String("place")]);
+    e.symbolFace = c.contains(QLatin1String("seenAs"));
+    // The ohm sign is "W" in a real Symbol face, the sign itself in any other.
+    e.caption =
+        c[QLatin1String(e.symbolFace && !appearance::hasSymbolFace() ? "seenAs" : "caption")]
+            .toString();
+    if (c.contains(QLatin1String("typeface"))) {
+        const QJsonValue face = windowDescription()[QLatin1String("typefaces")]
+                                                   [c[QLatin1String("typeface")].toString()];
+        e.points = face[QLatin1String("points")].toDouble();
+        e.bold = face[QLatin1String("bold")].toBool();
+    }
+    e.fill = c[QLatin1String("background")].toString();
+    e.fixedBorder = c[QLatin1String("border")].toString() == QLatin1String("fixed");
+    const QString alignment = c[QLatin1String("alignment")].toString();
+    e.horizontal = alignment.isEmpty() ? Qt::Alignment{} : ALIGNMENTS.at(alignment);
+    e.focusOrder = c[QLatin1String("focusOrder")].toInt(-1);
+    return e;
+}
 
-const Expected CONTROLS[] = {
-    {"Command3", Kind::Button, {448, 264, 64, 22}, "Esci", 8.25, true, Fill::Native, false, C},
-    {"Command2", Kind::Button, {528, 224, 64, 22}, "Azzera", 8.25, true, Fill::Native, false, C},
-    {"Text3", Kind::Field, {400, 104, 127, 22}, "", 8.25, false, Fill::Native, false, R},
-    {"Text2", Kind::Field, {400, 77, 127, 22}, "", 8.25, false, Fill::Native, false, R},
-    {"Text1", Kind::Field, {400, 48, 127, 22}, "", 8.25, false, Fill::Native, false, R},
-    {"Command1", Kind::Button, {368, 224, 64, 22}, "Calcola", 8.25, true, Fill::Native, false, C},
-    {"Label20", Kind::Label, {536, 176, 22, 22}, "[pF]", 8.25, true, Fill::Teal, false, L},
-    {"Label19", Kind::Label, {536, 144, 29, 22}, "[uH]", 8.25, true, Fill::Teal, false, L},
-    {"Label18", Kind::Label, {544, 105, 22, 22}, "[Ω]", 8.25, true, Fill::Teal, false, L},
-    {"Label17", Kind::Label, {544, 80, 22, 22}, "[Ω]", 8.25, true, Fill::Teal, false, L},
-    {"Label16", Kind::Label, {544, 49, 36, 22}, "[MHz]", 8.25, true, Fill::Teal, false, L},
-    {"Label10", Kind::Label, {352, 184, 41, 15}, "C , C1", 8.25, true, Fill::Teal, false, C},
-    {"Label9", Kind::Label, {352, 144, 41, 15}, "L , L1 ", 8.25, true, Fill::Teal, false, C},
-    {"Label8", Kind::Label, {360, 49, 29, 15}, "f", 8.25, true, Fill::Teal, false, C},
-    {"Label6", Kind::Label, {360, 80, 29, 22}, "RL", 8.25, true, Fill::Teal, false, C},
-    {"Label5", Kind::Label, {360, 105, 29, 22}, "Rs", 8.25, true, Fill::Teal, false, C},
-    {"Label4", Kind::Label, {400, 176, 129, 22}, "", 8.25, false, Fill::White, true, R},
-    {"Label3", Kind::Label, {400, 144, 129, 22}, "", 8.25, false, Fill::White, true, R},
-    {"Label2",
-     Kind::Label,
-     {0, 28, 596, 15},
-     "Dati : Rs; RL ; f   trovo L e C che permettono il massimo trasferimento di energia dal "
-     "generatore al carico (adattamento)",
-     8.25,
-     false,
-     Fill::Teal,
-     false,
-     L},
-    {"Label1", Kind::Label, {0, 0, 345, 22}, "Vendrel", 9.75, true, Fill::Teal, false, L},
-    {"Image1", Kind::Picture, {8, 48, 322, 159}, "", 0, false, Fill::Native, true, {}},
-    {"Image2", Kind::Picture, {8, 216, 336, 161}, "", 0, false, Fill::Native, true, {}},
-};
+// The controls that take the focus, by their object names, in their focus order.
+QStringList focusOrder()
+{
+    std::map<int, QString> byOrder;
+    for (const QJsonValue control : describedControls()) {
+        const int order = control[QLatin1String("focusOrder")].toInt(-1);
+        if (order >= 0)
+            byOrder.emplace(order, control[QLatin1String("name")].toString());
+    }
+    QStringList names;
+    for (const auto& [order, name] : byOrder)
+        names << name;
+    return names;
+}
 
 QString captionOf(QWidget* w)
 {
@@ -140,16 +153,19 @@ private Q_SLOTS:
 
     void window()
     {
-        QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Vendrel"));
-        QCOMPARE(m_form->geometry(), QRect(100, 116, 617, 388));
-        QCOMPARE(m_form->minimumSize(), QSize(617, 388));
-        QCOMPARE(m_form->maximumSize(), QSize(617, 388));
+        const QJsonObject window = windowDescription()[QLatin1String("window")].toObject();
+        const QRect place = describedPlace(window[QLatin1String("place")]);
+        QCOMPARE(m_form->objectName(), window[QLatin1String("name")].toString());
+        QCOMPARE(m_form->windowTitle(), window[QLatin1String("title")].toString());
+        QCOMPARE(m_form->geometry(), place);
+        QCOMPARE(m_form->minimumSize(), place.size());
+        QCOMPARE(m_form->maximumSize(), place.size());
         QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(m_form->palette().color(QPalette::Window), QColor(0, 128, 128));
+        QCOMPARE(m_form->palette().color(QPalette::Window),
+                 describedColour(window[QLatin1String("background")].toString()));
         const QList<QSize> iconSizes = m_form->windowIcon().availableSizes();
-        QVERIFY(iconSizes.contains(QSize(16, 16)));
-        QVERIFY(iconSizes.contains(QSize(32, 32)));
+        for (const QJsonValue side : window[QLatin1String("iconSizes")].toArray())
+            QVERIFY(iconSizes.contains(QSize(side.toInt(), side.toInt())));
         // Every control lies inside the client area, and none overlaps another.
         const QRect client(QPoint(0, 0), m_form->size());
         // Besides the controls, only the screen readers' results notice, which takes no room.
@@ -160,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(notice != children.end());
         QVERIFY((*notice)->geometry().isEmpty());
         children.erase(notice);
-        QCOMPARE(children.size(), qsizetype(std::size(CONTROLS)));
+        QCOMPARE(children.size(), describedControls().size());
         for (QWidget* a : children) {
             QVERIFY2(client.contains(a->geometry()), qPrintable(a->objectName()));
             for (QWidget* b : children)
@@ -172,26 +188,27 @@ private Q_SLOTS:
     void controls_data()
     {
         QTest::addColumn<int>("row");
-        for (int k = 0; k < int(std::size(CONTROLS)); ++k)
-            QTest::newRow(CONTROLS[k].name) << k;
+        const QJsonArray controls = describedControls();
+        for (int k = 0; k < int(controls.size()); ++k)
+            QTest::newRow(qPrintable(controls[k][QLatin1String("name")].toString())) << k;
     }
 
     void controls()
     {
         QFETCH(int, row);
-        const Expected& e = CONTROLS[row];
+        const Expected e = expected(describedControls()[row].toObject());
         const auto children = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        auto* w = m_form->findChild<QWidget*>(QString::fromLatin1(e.name));
+        auto* w = m_form->findChild<QWidget*>(e.name);
         QVERIFY(w);
         QCOMPARE(children.indexOf(w), row); // created in the table's order
         QCOMPARE(kindOf(w), e.kind);
         QCOMPARE(w->geometry(), e.geometry);
-        // The ohm sign is "W" in a real Symbol face, the sign itself in any other.
-        const bool symbol =
-            QString::fromUtf8(e.caption) == QStringLiteral("[Ω]") && appearance::hasSymbolFace();
-        QCOMPARE(captionOf(w), symbol ? QStringLiteral("[W]") : QString::fromUtf8(e.caption));
+        const bool symbol = e.symbolFace && appearance::hasSymbolFace();
+        QCOMPARE(captionOf(w), e.caption);
 
+        // Only buttons and fields take the focus.
         const bool takesFocus = e.kind == Kind::Button || e.kind == Kind::Field;
+        QCOMPARE(e.focusOrder >= 0, takesFocus);
         QCOMPARE(w->focusPolicy(), takesFocus ? Qt::StrongFocus : Qt::NoFocus);
 
         if (e.points > 0) {
@@ -200,13 +217,12 @@ private Q_SLOTS:
             QCOMPARE(w->font().pointSizeF(), e.points);
             QCOMPARE(w->font().bold(), e.bold);
         }
-        if (e.fill == Fill::Native) {
+        if (e.fill == QLatin1String("native")) {
             // Buttons, fields and pictures paint their own faces: no fill behind them.
             QVERIFY(!w->autoFillBackground());
         } else {
             QVERIFY(w->autoFillBackground());
-            QCOMPARE(w->palette().color(w->backgroundRole()),
-                     e.fill == Fill::Teal ? QColor(0, 128, 128) : QColor(255, 255, 255));
+            QCOMPARE(w->palette().color(w->backgroundRole()), describedColour(e.fill));
         }
         if (auto* frame = qobject_cast<QFrame*>(w); frame && e.kind != Kind::Button) {
             if (e.kind == Kind::Label || e.kind == Kind::Picture)
@@ -234,7 +250,7 @@ private Q_SLOTS:
             QVERIFY(!button->autoDefault());
             QVERIFY(!button->text().contains(u'&'));
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= w->width() - 8,
-                     e.name);
+                     qPrintable(e.name));
         }
     }
 
@@ -264,10 +280,13 @@ private Q_SLOTS:
 
     void picturesAtNaturalSize()
     {
-        QCOMPARE(m_form->Image1->pictureSize(), QSize(318, 155));
-        QCOMPARE(m_form->Image2->pictureSize(), QSize(332, 157));
-        QCOMPARE(m_form->Image1->contentsRect(), QRect(2, 2, 318, 155));
-        QCOMPARE(m_form->Image2->contentsRect(), QRect(2, 2, 332, 157));
+        for (PictureBox* box : {m_form->Image1, m_form->Image2}) {
+            const QJsonArray size =
+                describedControl(box->objectName())[QLatin1String("pictureSize")].toArray();
+            const QSize natural(size[0].toInt(), size[1].toInt());
+            QCOMPARE(box->pictureSize(), natural);
+            QCOMPARE(box->contentsRect(), QRect(QPoint(2, 2), natural));
+        }
     }
 
     // The thin fixed border of the result fields and pictures is 2 pixels wide on every side, as
@@ -282,7 +301,7 @@ private Q_SLOTS:
         if (ratio != std::round(ratio))
             QSKIP("a pixel is no whole number of device pixels at this scale");
         const int r = int(ratio);
-        const QColor teal(0, 128, 128);
+        const QColor teal = describedColour(QStringLiteral("teal"));
         for (QWidget* box : std::initializer_list<QWidget*>{m_form->Label3, m_form->Label4,
                                                             m_form->Image1, m_form->Image2}) {
             const QRect g = box->geometry();
@@ -301,7 +320,7 @@ private Q_SLOTS:
                         outermost * r + inward * k +
                         QPoint(inward.x() < 0 ? r - 1 : 0, inward.y() < 0 ? r - 1 : 0);
                     const QColor c = window.pixelColor(device);
-                    if (c == QColor(Qt::white) || c == teal)
+                    if (c == describedColour(QStringLiteral("white")) || c == teal)
                         break;
                     ++width;
                 }
@@ -315,13 +334,22 @@ private Q_SLOTS:
         }
     }
 
-    void firstFocusOnCalcola() { QTRY_COMPARE(QApplication::focusWidget(), m_form->Command1); }
+    // The focus starts on the first control of the focus order.
+    void firstFocusAsDescribed()
+    {
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusOrder().constFirst());
+    }
 
     void tabOrder()
     {
-        const QList<QWidget*> order{m_form->Text1,    m_form->Text2,    m_form->Text3,
-                                    m_form->Command2, m_form->Command3, m_form->Command1};
-        QTRY_COMPARE(QApplication::focusWidget(), m_form->Command1);
+        // The controls in their focus order from the one after the first, back to the first.
+        QStringList names = focusOrder();
+        names.append(names.takeFirst());
+        QList<QWidget*> order;
+        for (const QString& name : names)
+            order << m_form->findChild<QWidget*>(name);
+        QTRY_COMPARE(QApplication::focusWidget(), order.constLast());
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -331,38 +359,36 @@ private Q_SLOTS:
             QTRY_COMPARE(QApplication::focusWidget(), *it);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), m_form->Command1);
+        QTRY_COMPARE(QApplication::focusWidget(), order.constLast());
     }
 
+    // What a screen reader is told of the window and of each control: its role by its kind, its
+    // name (its caption where the description gives no other) and its description.
     void accessibleTexts_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QString>("description");
-        const auto row = [](const char* n, QAccessible::Role r, const char* s, const char* d = "") {
-            QTest::newRow(n) << QString::fromLatin1(n) << int(r) << QString::fromUtf8(s)
-                             << QString::fromUtf8(d);
-        };
-        row("Form1", QAccessible::Window, "Vendrel");
-        row("Text1", QAccessible::EditableText, "Frequenza f in MHz");
-        row("Text2", QAccessible::EditableText, "Resistenza di carico RL in ohm");
-        row("Text3", QAccessible::EditableText, "Resistenza interna del generatore Rs in ohm");
-        row("Image1", QAccessible::Graphic, "Rete passa-basso C, L, C",
-            "Schema della rete a pi greco passa-basso: C in parallelo, L in serie, C in parallelo");
-        row("Image2", QAccessible::Graphic, "Rete passa-alto L1, C1, L1",
-            "Schema della rete a pi greco passa-alto: L1 in parallelo, C1 in serie, L1 in "
-            "parallelo");
-        // Units in words: a voice spells "MHz" and "pF" out and reads the micro sign as mu.
-        row("Label3", QAccessible::StaticText, "", "Induttanza L in microhenry");
-        row("Label4", QAccessible::StaticText, "", "Capacità C in picofarad");
-        row("Label16", QAccessible::StaticText, "megahertz");
-        row("Label17", QAccessible::StaticText, "ohm");
-        row("Label18", QAccessible::StaticText, "ohm");
-        row("Label19", QAccessible::StaticText, "microhenry"); // shown "[uH]"
-        row("Label20", QAccessible::StaticText, "picofarad");
-        row("Label9", QAccessible::StaticText, "L , L1 ");
-        row("Command1", QAccessible::Button, "Calcola");
+        const QJsonObject window = windowDescription()[QLatin1String("window")].toObject();
+        QTest::newRow("Form1") << window[QLatin1String("name")].toString()
+                               << int(QAccessible::Window)
+                               << window[QLatin1String("accessibleName")].toString() << QString();
+        static const std::map<QString, QAccessible::Role> ROLES{
+            {QStringLiteral("button"), QAccessible::Button},
+            {QStringLiteral("field"), QAccessible::EditableText},
+            {QStringLiteral("label"), QAccessible::StaticText},
+            {QStringLiteral("result"), QAccessible::StaticText},
+            {QStringLiteral("picture"), QAccessible::Graphic}};
+        for (const QJsonValue control : describedControls()) {
+            const QString name = control[QLatin1String("name")].toString();
+            const QJsonValue spoken = control[QLatin1String("accessibleName")];
+            QTest::newRow(qPrintable(name))
+                << name << int(ROLES.at(control[QLatin1String("kind")].toString()))
+                << (spoken.isString() ? spoken.toString()
+                                      : control[QLatin1String("caption")].toString())
+                << control[QLatin1String("accessibleDescription")].toString();
+        }
     }
 
     void accessibleTexts()

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "picture_box.h"
 #include "pictures.h"
+#include "test_support.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -270,7 +271,8 @@ private Q_SLOTS:
     // pixel to the window or to the box's inside.
     void borderOnEverySide()
     {
-        const QColor teal(0, 128, 128);
+        const QColor teal = describedColour(QStringLiteral("teal"));
+        const QColor white = describedColour(QStringLiteral("white"));
         const int band = int(std::ceil(appearance::BORDER_WIDTH * m_ratio));
         QWidget* const boxes[] = {m_form->Image1, m_form->Image2, m_form->Label3, m_form->Label4};
         for (QWidget* box : boxes) {
@@ -291,8 +293,8 @@ private Q_SLOTS:
             };
             std::map<QString, int> lightness; // of each side's border
             for (const auto& [side, outermost, inward] : sides) {
-                const auto isBorder = [&teal](const QColor& c) {
-                    return c != QColor(Qt::white) && c != teal && c.lightness() < 230;
+                const auto isBorder = [&teal, &white](const QColor& c) {
+                    return c != white && c != teal && c.lightness() < 230;
                 };
                 QColor shown;
                 int depth = 0;

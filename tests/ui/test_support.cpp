@@ -1,6 +1,9 @@
 #include "test_support.h"
 
+#include "window_texts.h"
+
 #include <QApplication>
+#include <QJsonDocument>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -53,4 +56,61 @@ QColor shownBackground(const QWidget* widget)
             return w->palette().color(w->backgroundRole());
     }
     return {};
+}
+
+const QJsonObject& windowDescription()
+{
+    static const QJsonObject description = [] {
+        QJsonParseError error{};
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray(window_texts::DESCRIPTION), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            qFatal("tests/window.json: %s", qPrintable(error.errorString()));
+        return document.object();
+    }();
+    return description;
+}
+
+QJsonArray describedControls()
+{
+    return windowDescription()[QLatin1String("controls")].toArray();
+}
+
+QJsonObject describedControl(const QString& name)
+{
+    for (const QJsonValue& control : describedControls()) {
+        if (control[QLatin1String("name")].toString() == name)
+            return control.toObject();
+    }
+    qFatal("tests/window.json describes no control %s", qPrintable(name));
+    return {};
+}
+
+QRect describedPlace(const QJsonValue& place)
+{
+    const QJsonArray p = place.toArray();
+    return {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+}
+
+QColor describedColour(const QString& name)
+{
+    const QJsonArray rgb = windowDescription()[QLatin1String("colours")][name].toArray();
+    if (rgb.size() != 3)
+        qFatal("tests/window.json names no colour %s", qPrintable(name));
+    return {rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()};
+}
+
+QString describedCaption(const QString& name)
+{
+    return describedControl(name)[QLatin1String("caption")].toString();
+}
+
+QString fieldMessage(int field, const char* key)
+{
+    return windowDescription()[QLatin1String("fieldChecks")][field][QLatin1String(key)].toString();
+}
+
+QString describedMessage(const char* key)
+{
+    return windowDescription()[QLatin1String("messages")][QLatin1String(key)].toString();
 }
