@@ -413,7 +413,7 @@ def interactive_install(wine, probe, harness, installer):
         assert process.wait(timeout=120) == 0, "the installer ended with an error"
         window = wait_for("Vendrel, started by \"Avvia Vendrel\"", harness.visible_windows, 120)
         print(f"\"Avvia Vendrel\" started the program (window {window[0]})", flush=True)
-        harness.click(harness.COMMANDS["Esci"])
+        harness.click(harness.COMMANDS[harness.ESCI])
         wait_for("Vendrel to end", lambda: not harness.visible_windows(), 60)
     finally:
         if process.poll() is None:
