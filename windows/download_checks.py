@@ -11,7 +11,7 @@ publisher, icon); an upgrade from an older version installed in a folder of the 
 stays the one install, in that folder; an uninstall that keeps what the user put in the folder
 and leaves nothing else; an install for the current user alone.
 
-The expectations are Windows' rules and the README's words, held here, not the build's values.
+The expectations are Windows' rules and docs/windows.md's words, held here, not the build's values.
 """
 
 import re
@@ -36,9 +36,9 @@ WINDOWS_DLLS = {
 API_SET = re.compile(r"^(api|ext)-ms-win-[a-z0-9-]+\.dll$")
 # PE optional header Subsystem: 2 is a Windows GUI program, 3 one that opens a console.
 GUI_SUBSYSTEM = 2
-# What the README says licenses\ holds, as the words each licence is known by, for each part that
-# is shipped (by its file names): Vendrel's (MIT), Qt's (LGPL-3, with where its source is), the GCC
-# runtime's (GPL-3 with the runtime library exception), winpthreads'.
+# What docs/windows.md says licenses\ holds, as the words each licence is known by, for each part
+# that is shipped (by its file names): Vendrel's (MIT), Qt's (LGPL-3, with where its source is),
+# the GCC runtime's (GPL-3 with the runtime library exception), winpthreads'.
 LICENCES = [
     (re.compile(r"^vendrel\.exe$"), "Vendrel.txt", ["MIT License", "Permission is hereby granted"]),
     (re.compile(r"^(qt6[a-z]+\.dll|platforms/q[a-z]+\.dll)$"), "qtbase/LGPL-3.0-only.txt",
@@ -195,7 +195,7 @@ def missing_licences(program_dir):
         name = file.relative_to(program_dir).as_posix().lower()
         rules = [(licence, words) for pattern, licence, words in LICENCES if pattern.match(name)]
         if not rules:
-            faults.append(f"{name} is shipped with no licence the README names for it")
+            faults.append(f"{name} is shipped with no licence docs/windows.md names for it")
         for licence, words in rules:
             path = licences / licence
             text = path.read_text(errors="replace") if path.is_file() else ""
