@@ -861,9 +861,56 @@ def socket_answers(path):
 SPEECHD_SYSTEM_CONFIG = "/etc/speech-dispatcher/speechd.conf"
 SPEECHD_OWN_KEYS = ("loglevel", "logdir", "customlogfile", "addmodule", "defaultmodule",
                     "audiooutputmethod", "include", "languagedefaultmodule", "disableautospawn")
-# Where speech-dispatcher's modules are installed.
-SPEECHD_MODULE_FOLDERS = ["/usr/lib/speech-dispatcher-modules",
-                          *glob.glob("/usr/lib/*/speech-dispatcher-modules")]
+
+
+def installed_in(folders, name):
+    """The first of the folders (patterns) that holds the program name, or None."""
+    for pattern in folders:
+        for folder in sorted(glob.glob(pattern)):
+            program = os.path.join(folder, name)
+            if os.path.isfile(program) and os.access(program, os.X_OK):
+                return program
+    return None
+
+
+def pkg_config_variable(package, variable):
+    """A variable of the package's pkg-config file, or None without the file or pkg-config."""
+    if not shutil.which("pkg-config"):
+        return None
+    found = subprocess.run(["pkg-config", f"--variable={variable}", package], capture_output=True, text=True)
+    return found.stdout.strip() or None
+
+
+# Where distributions install speech-dispatcher's modules: what its development files say first,
+# then Debian's place and its multiarch folders, the 64-bit library folder, the libexec folder.
+SPEECHD_MODULE_FOLDERS = [folder for folder in (
+    pkg_config_variable("speech-dispatcher", "modulebindir"),
+    "/usr/lib/speech-dispatcher-modules", "/usr/lib/*/speech-dispatcher-modules",
+    "/usr/lib64/speech-dispatcher-modules", "/usr/libexec/speech-dispatcher-modules",
+    "/usr/local/lib/speech-dispatcher-modules") if folder]
+# Where distributions install the AT-SPI bus launcher, after the program the session bus would
+# start for the accessibility bus (its D-Bus service file).
+AT_SPI_FOLDERS = ["/usr/libexec", "/usr/libexec/at-spi2-core", "/usr/lib/at-spi2-core",
+                  "/usr/lib/*/at-spi2-core", "/usr/lib", "/usr/lib64/at-spi2-core", "/usr/local/libexec"]
+
+
+def at_spi_bus_launcher():
+    """The AT-SPI bus launcher: the one the accessibility bus's D-Bus service names, or else the
+    first in AT_SPI_FOLDERS; fails when there is none."""
+    data = os.environ.get("XDG_DATA_DIRS") or "/usr/local/share:/usr/share"
+    for folder in data.split(":"):
+        service = os.path.join(folder, "dbus-1/services/org.a11y.Bus.service")
+        with contextlib.suppress(OSError), open(service) as lines:
+            for line in lines:
+                if line.startswith("Exec=") and line.split("=", 1)[1].split():
+                    program = line.split("=", 1)[1].split()[0]
+                    if os.access(program, os.X_OK):
+                        return program
+    program = installed_in(AT_SPI_FOLDERS, "at-spi-bus-launcher")
+    check(program, "the AT-SPI bus launcher (at-spi-bus-launcher) is not installed (at-spi2-core; "
+          "scripts/setup installs it)")
+    return program
+
 # The text the espeak-ng module is given, in its debug log.
 REQUESTED = re.compile(r"Requested data: \|(.*?)\|(?: \d+ \d+)?$", re.S)
 
@@ -880,7 +927,7 @@ class SpeechServer:
         config = os.path.join(work, "speechd-config")
         os.makedirs(os.path.join(config, "modules"))
         os.makedirs(self.logs)
-        check(shutil.which("sd_espeak-ng", path=":".join(SPEECHD_MODULE_FOLDERS)),
+        check(installed_in(SPEECHD_MODULE_FOLDERS, "sd_espeak-ng"),
               "speech-dispatcher's espeak-ng module is not installed (speech-dispatcher-espeak-ng; "
               "scripts/setup installs it)")
         kept = []
@@ -974,7 +1021,7 @@ class ScreenReaderTest(ProgramCase):
             os.environ[name] = os.path.join(self.work, folder)
         launcher_log = open(os.path.join(self.work, "launcher.log"), "w")
         self.addCleanup(launcher_log.close)
-        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+        launcher = subprocess.Popen([at_spi_bus_launcher(), "--launch-immediately"],
                                     stdout=launcher_log, stderr=subprocess.STDOUT)
         self.addCleanup(end, launcher)
         self.speech = SpeechServer(self.work)
