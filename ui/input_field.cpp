@@ -1,6 +1,7 @@
 #include "input_field.h"
 
 #include "appearance.h"
+#include "paste_source.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -9,6 +10,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStyleHints>
+
+#include <utility>
 
 namespace {
 
@@ -20,11 +23,23 @@ QString clipboardText(QClipboard::Mode mode)
     return QGuiApplication::clipboard()->text(mode);
 }
 
+// Where the menu's "Paste" takes its text from (null: the toolkit's clipboard).
+std::unique_ptr<PasteSource>& pasteSource()
+{
+    static std::unique_ptr<PasteSource> source;
+    return source;
+}
+
 } // namespace
 
 InputField::InputField(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &InputField::updateCaretBlink);
+}
+
+void InputField::setPasteSource(std::unique_ptr<PasteSource> source)
+{
+    pasteSource() = std::move(source);
 }
 
 QMenu* InputField::createContextMenu()
@@ -52,11 +67,11 @@ QMenu* InputField::createContextMenu()
         ->setEnabled(editable && selected);
     menu->addAction(withKeys("&Copy", QKeySequence::Copy), this, &QLineEdit::copy)
         ->setEnabled(selected);
-    QAction* pasteAction = menu->addAction(withKeys("&Paste", QKeySequence::Paste), this, [this] {
-        if (!takeLongText(clipboardText(QClipboard::Clipboard)))
-            QLineEdit::paste();
-    });
-    pasteAction->setEnabled(editable && !clipboardText(QClipboard::Clipboard).isEmpty());
+    QAction* pasteAction = menu->addAction(withKeys("&Paste", QKeySequence::Paste), this,
+                                           &InputField::pasteFromMenu);
+    const bool pastable = pasteSource() ? pasteSource()->mayHaveText()
+                                        : !clipboardText(QClipboard::Clipboard).isEmpty();
+    pasteAction->setEnabled(editable && pastable);
     menu->addAction(words("Delete"), this, &QLineEdit::del)->setEnabled(editable && selected);
     menu->addSeparator();
     menu->addAction(withKeys("Select All", QKeySequence::SelectAll), this, &QLineEdit::selectAll)
@@ -152,6 +167,19 @@ void InputField::updateCaretBlink()
         return;
     QGuiApplication::styleHints()->setCursorFlashTime(hold ? 0 : DESKTOP_BLINK);
     m_caretHeld = hold;
+}
+
+void InputField::pasteFromMenu()
+{
+    if (!pasteSource()) {
+        if (!takeLongText(clipboardText(QClipboard::Clipboard)))
+            QLineEdit::paste();
+        return;
+    }
+    pasteSource()->readText(this, [this](const QString& text) {
+        if (!isReadOnly() && !takeLongText(text))
+            insert(text);
+    });
 }
 
 bool InputField::takeLongText(const QString& incoming)

@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <memory>
+
+class PasteSource;
 class QMenu;
 
 // An input field for text of any length. Its context menu keeps the window's light look under any
@@ -20,6 +23,10 @@ public:
     static constexpr qsizetype LONG_TEXT = 100'000;
 
     explicit InputField(QWidget* parent = nullptr);
+
+    // Has every field's "Paste" take its text from source from now on (null: the toolkit's
+    // clipboard again, as by default). The program has one clipboard, so one source for all.
+    static void setPasteSource(std::unique_ptr<PasteSource> source);
 
     // The context menu: the toolkit's editing commands in its own translated words, with the
     // window's light palette. The caller owns it.
@@ -43,6 +50,8 @@ private:
     // gives false, having done nothing, for a short one, which the toolkit's own paste or drop
     // then puts in.
     bool takeLongText(const QString& incoming);
+    // The menu's "Paste": the paste source's text, or the toolkit's clipboard's without one.
+    void pasteFromMenu();
 
     // Whether this field has set the application's caret to hold still.
     bool m_caretHeld = false;

@@ -1,7 +1,9 @@
-// The program as a web page: the desktop's window, with what the browser lacks embedded in it
-// and a message box that does not block the page.
+// The program as a web page: the desktop's window, with what the browser lacks embedded in it,
+// a message box that does not block the page, and the fields pasting the browser's clipboard.
 #include "application_setup.h"
+#include "browser_clipboard.h"
 #include "form1.h"
+#include "input_field.h"
 #include "open_message_presenter.h"
 #include "page.h"
 
@@ -15,6 +17,7 @@ int main(int argc, char* argv[])
     page::addEmbeddedFaces();
     setUpApplication(app);
     page::installEmbeddedTranslations(app);
+    InputField::setPasteSource(std::make_unique<BrowserClipboard>());
 
     // exec() hands the thread back to the browser and never returns, keeping this stack.
     Form1 window;
