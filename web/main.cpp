@@ -6,11 +6,14 @@
 #include "page.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <memory>
 
 int main(int argc, char* argv[])
 {
+    // The window is read to screen readers from the start, with no opt-in to find first.
+    qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
     QApplication app(argc, argv);
     page::addEmbeddedFaces();
     setUpApplication(app);
