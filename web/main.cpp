@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "open_message_presenter.h"
 #include "page.h"
+#include "window_exit.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -28,6 +29,9 @@ int main(int argc, char* argv[])
     // shown, and then gives the focus to the first field: the control the window chose gets it
     // back.
     QWidget* const focus = window.focusWidget();
+    // Tab after the window's last control goes on to the page's (no keyboard trap).
+    if (focus != nullptr)
+        app.installEventFilter(new WindowExit(&window, focus, &app));
     window.show();
     if (focus != nullptr)
         focus->setFocus(Qt::ActiveWindowFocusReason);
