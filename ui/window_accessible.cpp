@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-WindowAccessible::WindowAccessible(QWidget* window)
-    : QAccessibleWidget(window, QAccessible::Window)
+WindowAccessible::WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window)
 {
 }
 
@@ -25,9 +24,9 @@ QList<QAccessibleInterface*> WindowAccessible::orderedChildren() const
         const QObject* object = child->object();
         const QString name = object != nullptr ? object->objectName() : QString();
         const auto& order = controls::READING_ORDER;
-        const auto found = std::find_if(order.begin(), order.end(), [&name](const char* wanted) {
-            return name == QLatin1String(wanted);
-        });
+        const auto* const found =
+            std::find_if(order.begin(), order.end(),
+                         [&name](const char* wanted) { return name == QLatin1String(wanted); });
         return std::distance(order.begin(), found);
     };
     std::stable_sort(children.begin(), children.end(),

@@ -388,9 +388,10 @@ private Q_SLOTS:
         // field between its caption and its unit), the commands; not in the order the window
         // creates and paints them (Esci first).
         const QStringList expected{
-            "Label1",  "Label2", "Image1",  "Image2",  "Label8",   "Text1",    "Label16", "Label6",
-            "Text2",   "Label17", "Label5", "Text3",   "Label18",  "Label9",   "Label3",  "Label19",
-            "Label10", "Label4", "Label20", "Command1", "Command2", "Command3",
+            "Label1",  "Label2",   "Image1",   "Image2",   "Label8",  "Text1",
+            "Label16", "Label6",   "Text2",    "Label17",  "Label5",  "Text3",
+            "Label18", "Label9",   "Label3",   "Label19",  "Label10", "Label4",
+            "Label20", "Command1", "Command2", "Command3",
         };
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
         QVERIFY(window);
