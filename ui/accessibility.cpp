@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "input_field_accessible.h"
+#include "window_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,8 +14,7 @@
 namespace {
 
 // Class name and the role its widgets take.
-constexpr std::array<std::pair<const char*, QAccessible::Role>, 3> ROLES{{
-    {"Form1", QAccessible::Window},
+constexpr std::array<std::pair<const char*, QAccessible::Role>, 2> ROLES{{
     {"PictureBox", QAccessible::Graphic},
     {"ResultAnnouncer", QAccessible::Notification},
 }};
@@ -25,6 +25,8 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String("InputField"))
         return new InputFieldAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("Form1"))
+        return new WindowAccessible(static_cast<QWidget*>(object));
     for (const auto& [name, role] : ROLES) {
         if (className == QLatin1String(name))
             return new QAccessibleWidget(static_cast<QWidget*>(object), role);

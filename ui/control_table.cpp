@@ -60,6 +60,17 @@ const std::array<ResultSpec, 2> RESULTS{{
     {"Label3", "L", "microhenry"},
     {"Label4", "C", "picofarad"},
 }};
+
+const std::array<const char*, 22> READING_ORDER{
+    "Label1",  "Label2",                       // the title, what the window does
+    "Image1",  "Image2",                       // the two circuits
+    "Label8",  "Text1",   "Label16",           // f [MHz]
+    "Label6",  "Text2",   "Label17",           // RL [W]
+    "Label5",  "Text3",   "Label18",           // Rs [W]
+    "Label9",  "Label3",  "Label19",           // L [uH]
+    "Label10", "Label4",  "Label20",           // C [pF]
+    "Command1", "Command2", "Command3",        // Calcola, Azzera, Esci
+};
 // clang-format on
 
 } // namespace controls

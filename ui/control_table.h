@@ -74,4 +74,10 @@ struct ResultSpec
 // The two result fields.
 extern const std::array<ResultSpec, 2> RESULTS;
 
+// Every control by its object name, in the order a reader meets them: the title and the line
+// under it, the two circuits on the left, then the right-hand column row by row (each field
+// between its caption and its unit), the commands last. Screen readers read the window in this
+// order; the window creates and paints its controls in CONTROLS' order.
+extern const std::array<const char*, 22> READING_ORDER;
+
 } // namespace controls

@@ -6,13 +6,17 @@
 #include "input_field.h"
 #include "open_message_presenter.h"
 #include "page.h"
+#include "window_exit.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <memory>
 
 int main(int argc, char* argv[])
 {
+    // The window is read to screen readers from the start, with no opt-in to find first.
+    qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
     QApplication app(argc, argv);
     page::addEmbeddedFaces();
     setUpApplication(app);
@@ -28,6 +32,9 @@ int main(int argc, char* argv[])
     // shown, and then gives the focus to the first field: the control the window chose gets it
     // back.
     QWidget* const focus = window.focusWidget();
+    // Tab after the window's last control goes on to the page's (no keyboard trap).
+    if (focus != nullptr)
+        app.installEventFilter(new WindowExit(&window, focus, &app));
     window.show();
     if (focus != nullptr)
         focus->setFocus(Qt::ActiveWindowFocusReason);

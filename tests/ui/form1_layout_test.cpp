@@ -407,6 +407,32 @@ private Q_SLOTS:
             QCOMPARE(iface->text(QAccessible::Description), description);
     }
 
+    void readingOrder()
+    {
+        // A screen reader meets the controls as a reader of the window does, from the top left:
+        // the title and the line under it, the circuits, the right-hand column row by row (each
+        // field between its caption and its unit), the commands; not in the order the window
+        // creates and paints them (Esci first).
+        const QStringList expected{
+            "Label1",  "Label2",   "Image1",   "Image2",   "Label8",  "Text1",
+            "Label16", "Label6",   "Text2",    "Label17",  "Label5",  "Text3",
+            "Label18", "Label9",   "Label3",   "Label19",  "Label10", "Label4",
+            "Label20", "Command1", "Command2", "Command3",
+        };
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
+        QVERIFY(window);
+        QStringList read;
+        for (int k = 0; k < window->childCount(); ++k) {
+            QAccessibleInterface* child = window->child(k);
+            QVERIFY(child);
+            QCOMPARE(window->indexOfChild(child), k);
+            QCOMPARE(child->parent(), window);
+            read.append(child->object()->objectName());
+        }
+        // The window's children that a screen reader is not given to read stay after them.
+        QCOMPARE(read.mid(0, expected.size()), expected);
+    }
+
     void toolkitTextsInItalian()
     {
         std::unique_ptr<QMenu> menu(qobject_cast<InputField*>(m_form->Text1)->createContextMenu());
