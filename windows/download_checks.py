@@ -80,6 +80,8 @@ OLDER_VERSION = "0.9.0"
 # installer's own "Avvia Vendrel").
 INSTALLER_CAPTION = "Installazione di Vendrel"
 UNINSTALLER_CAPTION = "Disinstallazione di Vendrel"
+# The header of the page that asks for whom to install: its title and what it asks.
+USERS_PAGE_HEADER = ["Utenti", "Scegli per chi installare Vendrel."]
 # What the uninstaller's header and status line say at its end.
 UNINSTALLED = "Disinstallazione completata"
 # Any of these in the uninstaller would speak of an installation, or in English.
@@ -400,6 +402,9 @@ def interactive_install(wine, probe, harness, installer):
         texts = wait_for("the installer's window", lambda: probe.texts(INSTALLER_CAPTION), 120)
         seen = list(texts)
         seen += click_through(probe, INSTALLER_CAPTION, "Accetto", "Per tutti gli utenti di questo computer")
+        # The page's header, in Italian like the rest.
+        wait_for(f"the header {USERS_PAGE_HEADER} on the users' page", lambda: (texts := probe.texts(
+            INSTALLER_CAPTION)) and set(USERS_PAGE_HEADER) <= {shown(t) for t in texts}, 30)
         seen += click_through(probe, INSTALLER_CAPTION, "Avanti >", "Sfoglia...")
         last = click_through(probe, INSTALLER_CAPTION, "Installa", "Avvia Vendrel")
         seen += last
