@@ -619,7 +619,8 @@ private Q_SLOTS:
             QTest::mouseClick(field, Qt::MiddleButton, {}, start);
         } else {
             // As the window system brings a drag from another program: into the window, over
-            // the field, then dropped there.
+            // the field, then dropped there, at the field's left end, away from the caret.
+            field->setCursorPosition(int(field->text().size()));
             QMimeData data;
             data.setText(longText);
             QWindow* window = m_form->windowHandle();

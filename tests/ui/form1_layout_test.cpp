@@ -334,6 +334,37 @@ private Q_SLOTS:
         }
     }
 
+    // A result, right-aligned, ends against the inside of its border, as the reference window
+    // paints it: no indent of the toolkit's own between the text and a framed label's edge.
+    void resultsEndAgainstTheirBorder()
+    {
+        constexpr int BORDER_PIXELS = 2;
+        // The gap between a result's last column of ink and its border, the face's own bearing.
+        constexpr int MOST_GAP = 2;
+        for (const auto& [field, text] : {std::pair{m_form->Text1, "10"}, std::pair{m_form->Text2, "50"},
+                                          std::pair{m_form->Text3, "200"}})
+            QTest::keyClicks(field, QString::fromLatin1(text));
+        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        QVERIFY(!m_form->Label3->text().isEmpty());
+        const QImage window = m_form->grab().toImage();
+        const qreal ratio = window.devicePixelRatio();
+        const QColor white = describedColour(QStringLiteral("white"));
+        for (QLabel* result : {m_form->Label3, m_form->Label4}) {
+            const QRect g = result->geometry();
+            const QRect inside = g.adjusted(BORDER_PIXELS, BORDER_PIXELS, -BORDER_PIXELS, -BORDER_PIXELS);
+            int last = -1;
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    if (window.pixelColor(QPointF(x * ratio, y * ratio).toPoint()) != white)
+                        last = x;
+            QVERIFY2(last >= 0, qPrintable(result->objectName() + QStringLiteral(": no text painted")));
+            QVERIFY2(inside.right() - last <= MOST_GAP,
+                     qPrintable(QStringLiteral("%1: its text ends %2 pixels before its border")
+                                    .arg(result->objectName())
+                                    .arg(inside.right() - last)));
+        }
+    }
+
     // The focus starts on the first control of the focus order.
     void firstFocusAsDescribed()
     {
