@@ -153,11 +153,20 @@ class Firefox:
         self.perform({"type": "key", "id": "keyboard", "actions": actions})
 
 
+def exit_status(process):
+    """process's exit status once it has ended, else None; left unreaped, so that its id, which
+    names its process group, stays its own."""
+    try:
+        ended = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
+    except ChildProcessError:  # reaped already
+        return process.returncode
+    return ended.si_status if ended else None
+
+
 def ended(process, timeout):
-    """Whether process ended within timeout; left unreaped, so that its id, which names its
-    process group, stays its own."""
+    """Whether process ended within timeout (left unreaped)."""
     deadline = time.monotonic() + timeout
-    while not os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT):
+    while exit_status(process) is None:
         if time.monotonic() > deadline:
             return False
         time.sleep(0.05)
@@ -171,6 +180,7 @@ def firefox(width, height, binary="firefox-esr"):
     (or, when it does not close, its processes are killed) and its profile removed."""
     profile = tempfile.mkdtemp(prefix="vendrel-firefox-")
     process = None
+    closing = False
     try:
         with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
             for name, value in PREFERENCES.items():
@@ -185,7 +195,7 @@ def firefox(width, height, binary="firefox-esr"):
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
             errors="replace", start_new_session=True)
         # Its messages, read all along (a full pipe would stop it); the last ones kept for a failure.
-        said, address = [], threading.Event()
+        said, told = [], threading.Event()
         found = {}
 
         def read():
@@ -193,14 +203,15 @@ def firefox(width, height, binary="firefox-esr"):
                 said.append(line.rstrip())
                 del said[:-40]
                 match = LISTENING.search(line)
-                if match and not address.is_set():
+                if match and not told.is_set():
                     found["address"] = match.group(1)
-                    address.set()
-        reader = threading.Thread(target=read, daemon=True)
-        reader.start()
-        if not address.wait(START_TIMEOUT):
-            raise RuntimeError(f"Firefox did not open its remote protocol in {START_TIMEOUT} s "
-                               f"(exit status {process.poll()}); it said:\n" + "\n".join(said))
+                    told.set()
+            told.set()  # it has ended
+        threading.Thread(target=read, daemon=True).start()
+        if not told.wait(START_TIMEOUT) or "address" not in found:
+            status = exit_status(process)
+            why = f"in {START_TIMEOUT} s" if status is None else f"before it ended (exit status {status})"
+            raise RuntimeError(f"Firefox did not open its remote protocol {why}; it said:\n" + "\n".join(said))
         with connect(found["address"].rstrip("/") + "/session", open_timeout=START_TIMEOUT,
                      max_size=None) as socket:
             browser = Firefox(socket)
@@ -210,10 +221,11 @@ def firefox(width, height, binary="firefox-esr"):
             finally:
                 with contextlib.suppress(Exception):
                     browser.command("browser.close", {})
+                    closing = True
     finally:
         if process:
-            # Firefox, when it does not close, and whatever of its group outlives it.
-            ended(process, 30)
+            # Firefox, unless it closes when told to, and whatever of its group outlives it.
+            ended(process, 30 if closing else 0)
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(process.pid, signal.SIGKILL)
             process.wait()
